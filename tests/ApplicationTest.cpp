@@ -1,0 +1,107 @@
+#include "Application.h"
+#include "DialogRecorder.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+TEST(Application, GuardedHandlerShowsWhatItThrowsAndTheApplicationGoesOn) {
+    DialogRecorder recorder;
+    QPushButton failing("fail"), working("work");
+    int worked = 0;
+    QObject::connect(&failing, &QPushButton::clicked,
+                     Guarded([] { throw std::runtime_error("Could not save \"v.txt\""); }));
+    QObject::connect(&working, &QPushButton::clicked, Guarded([&] { ++worked; }));
+    failing.click();
+    working.click();
+    failing.click();
+    EXPECT_EQ(recorder.errors,
+              (std::vector<std::string>{"Could not save \"v.txt\"", "Could not save \"v.txt\""}));
+    EXPECT_EQ(worked, 1);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST(Application, ExceptionOfUnknownTypeShowsAnEmptyMessage) {
+    DialogRecorder recorder;
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, Guarded([] { throw 42; }));
+    button.click();
+    EXPECT_EQ(recorder.errors, std::vector<std::string>{""});
+}
+
+TEST(Application, MessageBoxGoesToTheInstalledDialogs) {
+    DialogRecorder recorder;
+    MessageBox("Invalid Inpout", "Error");
+    EXPECT_EQ(recorder.messages, (Shown{{"Invalid Inpout", "Error"}}));
+}
+
+// Answers the next real modal box: a timer finds it while exec() runs, notes
+// what it shows and presses OK.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer.stop();
+            text = box->text();
+            title = box->windowTitle();
+            buttons = static_cast<int>(box->buttons().size());
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+        });
+        timer.start(10);
+    }
+
+    QString text, title;
+    int buttons = 0;
+
+private:
+    QTimer timer;
+};
+
+TEST(Application, RealMessageBoxHasTextCaptionAndOneOkButton) {
+    BoxAnswerer answerer;
+    MessageBox("Invalid Inpout", "Error");
+    EXPECT_EQ(answerer.text, "Invalid Inpout");
+    EXPECT_EQ(answerer.title, "Error");
+    EXPECT_EQ(answerer.buttons, 1);
+}
+
+TEST(Application, RealErrorDialogShowsTheMessage) {
+    BoxAnswerer answerer;
+    ShowException(std::runtime_error("\"x\" is not a valid number"));
+    EXPECT_EQ(answerer.text, "\"x\" is not a valid number");
+    EXPECT_EQ(answerer.title, "Error");
+    EXPECT_EQ(answerer.buttons, 1);
+}
+
+// An exception from an event handler that was not connected through Guarded
+// still ends at the error dialog.
+class ThrowingWidget : public QWidget {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("from an event handler");
+        return QWidget::event(e);
+    }
+};
+
+TEST(Application, NotifyIsTheLastNet) {
+    DialogRecorder recorder;
+    ThrowingWidget widget;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&widget, &event);
+    EXPECT_EQ(recorder.errors, std::vector<std::string>{"from an event handler"});
+}
+
+} // namespace

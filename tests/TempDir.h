@@ -1,0 +1,52 @@
+#ifndef TESTS_TEMPDIR_H
+#define TESTS_TEMPDIR_H
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// A fresh folder that becomes the working directory for the lifetime of the
+// object; removed with everything in it afterwards.
+class TempDir {
+public:
+    TempDir() : previous(std::filesystem::current_path()) {
+        std::string name = (std::filesystem::temp_directory_path() / "pca-test-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path = name;
+        std::filesystem::current_path(path);
+    }
+    ~TempDir() {
+        std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::filesystem::path path;
+
+private:
+    std::filesystem::path previous;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Names in `folder`, sorted, so that a stray temporary file shows up.
+inline std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+#endif
