@@ -6,8 +6,7 @@
 // case the output array is left untouched. The output must not alias an input.
 
 // C (rowsA x colsB) = A (rowsA x colsA) * B (rowsB x colsB).
-int MatMul(const double* A, const double* B, double* C, int rowsA, int colsA, int rowsB,
-           int colsB);
+int MatMul(const double* A, const double* B, double* C, int rowsA, int colsA, int rowsB, int colsB);
 
 // B (cols x rows) = transpose of A (rows x cols).
 int Transpose(const double* A, double* B, int rows, int cols);

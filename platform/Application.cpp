@@ -26,13 +26,17 @@ Dialogs* current = &modalDialogs;
 
 } // namespace
 
-void SetDialogs(Dialogs* dialogs) { current = dialogs ? dialogs : &modalDialogs; }
+void SetDialogs(Dialogs* dialogs) {
+    current = dialogs ? dialogs : &modalDialogs;
+}
 
 void MessageBox(const std::string& text, const std::string& caption) {
     current->MessageBox(text, caption);
 }
 
-void ShowException(const std::exception& e) { current->ErrorDialog(e.what()); }
+void ShowException(const std::exception& e) {
+    current->ErrorDialog(e.what());
+}
 
 void ShowCurrentException() {
     try {

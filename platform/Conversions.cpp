@@ -128,8 +128,12 @@ std::string Positional(const DecimalDigits& number, int decimals, bool grouped) 
     throw ConversionError("\"" + shown + "\" is not a valid number");
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 

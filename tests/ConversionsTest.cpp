@@ -15,7 +15,9 @@ struct FormatCase {
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 // Every test starts from the "." settings; a test that needs others sets them.
 class Conversions : public testing::Test {
@@ -32,25 +34,26 @@ TEST_P(GeneralFormat, WritesFifteenSignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneralFormat,
-    testing::Values(
-        FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{2.5, "2.5"},
-        FormatCase{-3.25, "-3.25"}, FormatCase{1.0, "1"}, FormatCase{0.1 + 0.2, "0.3"},
-        FormatCase{1.0 / 3.0, "0.333333333333333"}, FormatCase{2.0 / 3.0, "0.666666666666667"},
-        FormatCase{123.456, "123.456"}, FormatCase{65793.0, "65793"},
-        FormatCase{-1234.5e-3, "-1.2345"},
-        // the 0.00001 boundary, decided on the value already rounded
-        FormatCase{0.00001, "0.00001"}, FormatCase{9.999999999999999e-6, "0.00001"},
-        FormatCase{9.9999e-6, "9.9999E-6"}, FormatCase{-0.00001234, "-0.00001234"},
-        FormatCase{1.3e-13, "1.3E-13"}, FormatCase{-3.1e-11, "-3.1E-11"},
-        FormatCase{1.5e-300, "1.5E-300"}, FormatCase{5e-324, "4.94065645841247E-324"},
-        // the 15-digit integer limit
-        FormatCase{1e14, "100000000000000"}, FormatCase{999999999999999.0, "999999999999999"},
-        FormatCase{1e15, "1E15"}, FormatCase{999999999999999.9, "1E15"},
-        FormatCase{1234567890123456.0, "1.23456789012346E15"}, FormatCase{-1e100, "-1E100"},
-        // rounding that carries into a new digit
-        FormatCase{9.9999999999999995, "10"}, FormatCase{0.99999999999999995, "1"},
-        FormatCase{std::numeric_limits<double>::infinity(), "INF"},
-        FormatCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
+    testing::Values(FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{2.5, "2.5"},
+                    FormatCase{-3.25, "-3.25"}, FormatCase{1.0, "1"}, FormatCase{0.1 + 0.2, "0.3"},
+                    FormatCase{1.0 / 3.0, "0.333333333333333"},
+                    FormatCase{2.0 / 3.0, "0.666666666666667"}, FormatCase{123.456, "123.456"},
+                    FormatCase{65793.0, "65793"}, FormatCase{-1234.5e-3, "-1.2345"},
+                    // the 0.00001 boundary, decided on the value already rounded
+                    FormatCase{0.00001, "0.00001"}, FormatCase{9.999999999999999e-6, "0.00001"},
+                    FormatCase{9.9999e-6, "9.9999E-6"}, FormatCase{-0.00001234, "-0.00001234"},
+                    FormatCase{1.3e-13, "1.3E-13"}, FormatCase{-3.1e-11, "-3.1E-11"},
+                    FormatCase{1.5e-300, "1.5E-300"}, FormatCase{5e-324, "4.94065645841247E-324"},
+                    // the 15-digit integer limit
+                    FormatCase{1e14, "100000000000000"},
+                    FormatCase{999999999999999.0, "999999999999999"}, FormatCase{1e15, "1E15"},
+                    FormatCase{999999999999999.9, "1E15"},
+                    FormatCase{1234567890123456.0, "1.23456789012346E15"},
+                    FormatCase{-1e100, "-1E100"},
+                    // rounding that carries into a new digit
+                    FormatCase{9.9999999999999995, "10"}, FormatCase{0.99999999999999995, "1"},
+                    FormatCase{std::numeric_limits<double>::infinity(), "INF"},
+                    FormatCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
 
 class FixedFormat : public Conversions, public testing::WithParamInterface<FormatCase> {};
 
@@ -60,24 +63,26 @@ TEST_P(FixedFormat, WritesFourDecimalsAndAtMostFiveSignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedFormat,
-    testing::Values(
-        FormatCase{0.70710678, "0.7071"}, FormatCase{-0.5, "-0.5000"}, FormatCase{1.0, "1.0000"},
-        FormatCase{0.00002, "0.0000"}, FormatCase{0.0, "0.0000"},
-        // a value that rounds to zero loses its sign
-        FormatCase{-0.00002, "0.0000"}, FormatCase{-0.0, "0.0000"}, FormatCase{-1e-17, "0.0000"},
-        // rounded once, at the fourth decimal, not by way of 0.30925
-        FormatCase{0.3092470264, "0.3092"}, FormatCase{0.12345, "0.1235"},
-        FormatCase{0.00005, "0.0001"}, FormatCase{0.99995, "1.0000"},
-        FormatCase{0.99994999, "0.9999"}, FormatCase{-0.99996, "-1.0000"},
-        FormatCase{9.99996, "10.0000"}, FormatCase{-0.7071067811865476, "-0.7071"},
-        // exact half-way binary fractions round to even
-        FormatCase{0.03125, "0.0312"}, FormatCase{0.09375, "0.0938"},
-        // from 10 on the fifth significant digit is the coarser point
-        FormatCase{12.34567, "12.3460"}, FormatCase{123.456789, "123.4600"},
-        FormatCase{1234.5, "1,234.5000"}, FormatCase{12345.6, "12,346.0000"},
-        FormatCase{-99999.4, "-99,999.0000"},
-        // more than five integer digits after rounding: scientific
-        FormatCase{99999.5, "1E5"}, FormatCase{123456.0, "1.2346E5"}, FormatCase{-2.5e20, "-2.5E20"}));
+    testing::Values(FormatCase{0.70710678, "0.7071"}, FormatCase{-0.5, "-0.5000"},
+                    FormatCase{1.0, "1.0000"}, FormatCase{0.00002, "0.0000"},
+                    FormatCase{0.0, "0.0000"},
+                    // a value that rounds to zero loses its sign
+                    FormatCase{-0.00002, "0.0000"}, FormatCase{-0.0, "0.0000"},
+                    FormatCase{-1e-17, "0.0000"},
+                    // rounded once, at the fourth decimal, not by way of 0.30925
+                    FormatCase{0.3092470264, "0.3092"}, FormatCase{0.12345, "0.1235"},
+                    FormatCase{0.00005, "0.0001"}, FormatCase{0.99995, "1.0000"},
+                    FormatCase{0.99994999, "0.9999"}, FormatCase{-0.99996, "-1.0000"},
+                    FormatCase{9.99996, "10.0000"}, FormatCase{-0.7071067811865476, "-0.7071"},
+                    // exact half-way binary fractions round to even
+                    FormatCase{0.03125, "0.0312"}, FormatCase{0.09375, "0.0938"},
+                    // from 10 on the fifth significant digit is the coarser point
+                    FormatCase{12.34567, "12.3460"}, FormatCase{123.456789, "123.4600"},
+                    FormatCase{1234.5, "1,234.5000"}, FormatCase{12345.6, "12,346.0000"},
+                    FormatCase{-99999.4, "-99,999.0000"},
+                    // more than five integer digits after rounding: scientific
+                    FormatCase{99999.5, "1E5"}, FormatCase{123456.0, "1.2346E5"},
+                    FormatCase{-2.5e20, "-2.5E20"}));
 
 TEST_F(Conversions, DecimalCommaSettingsApplyToBothFormats) {
     Regional = {",", "."};
@@ -106,7 +111,9 @@ struct ReadCase {
     double value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.text);
+}
 
 class StrToFloatAccepts : public Conversions, public testing::WithParamInterface<ReadCase> {};
 
@@ -142,12 +149,13 @@ TEST_P(StrToFloatRejects, EverythingElseWithTheTextInTheMessage) {
 
 using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects,
-                         testing::Values(""s, " "s, "abc"s, "1a"s, "a1"s, "inf"s, "-inf"s,
-                                         "nan"s, "infinity"s, "0x10"s, "1,5"s, "1.5.2"s, "1..5"s,
-                                         "."s, "-"s, "+"s, "e5"s, "1e"s, "1e+"s, "1 000"s, "--1"s,
-                                         "+-1"s, "- 1"s, "1e309"s, "-1e400"s, "1e99999999999"s,
-                                         "1\0"s, "\0"s "1"s, "1e5.5"s, "\u0661"s, "\u00bd"s,
-                                         "12\u00a0"s, "1,000.5"s));
+                         testing::Values(""s, " "s, "abc"s, "1a"s, "a1"s, "inf"s, "-inf"s, "nan"s,
+                                         "infinity"s, "0x10"s, "1,5"s, "1.5.2"s, "1..5"s, "."s,
+                                         "-"s, "+"s, "e5"s, "1e"s, "1e+"s, "1 000"s, "--1"s, "+-1"s,
+                                         "- 1"s, "1e309"s, "-1e400"s, "1e99999999999"s, "1\0"s,
+                                         "\0"s
+                                         "1"s,
+                                         "1e5.5"s, "\u0661"s, "\u00bd"s, "12\u00a0"s, "1,000.5"s));
 
 // QApplication calls setlocale(LC_ALL, ""), after which the C library follows
 // LC_NUMERIC; the conversions must not.

@@ -39,9 +39,9 @@ TEST(Jacobi, TwoByTwoTakesOneRotation) {
     EXPECT_EQ(r.d[0], 1.0);
     EXPECT_EQ(r.d[1], 3.0);
     const double h = 1.0 / std::sqrt(2.0);
-    EXPECT_NEAR(r.v[0], h, 1e-15);  // column 0: ( 1/sqrt2, -1/sqrt2)
+    EXPECT_NEAR(r.v[0], h, 1e-15); // column 0: ( 1/sqrt2, -1/sqrt2)
     EXPECT_NEAR(r.v[2], -h, 1e-15);
-    EXPECT_NEAR(r.v[1], h, 1e-15);  // column 1: ( 1/sqrt2,  1/sqrt2)
+    EXPECT_NEAR(r.v[1], h, 1e-15); // column 1: ( 1/sqrt2,  1/sqrt2)
     EXPECT_NEAR(r.v[3], h, 1e-15);
     EXPECT_EQ(r.a[1], 0.0);
 }
@@ -106,7 +106,7 @@ TEST(Jacobi, LowerTriangleIsNeitherReadNorWritten) {
 // 1 wait while 43 is rotated. Rotating at equality would take 12 rotations.
 TEST(Jacobi, ElementEqualToThresholdIsNotRotatedInEarlySweeps) {
     ASSERT_EQ(0.2 * 45 / 9, 1.0);
-    const Decomposition r = Decompose({0, 1, 1, //
+    const Decomposition r = Decompose({0, 1, 1,  //
                                        1, 0, 43, //
                                        1, 43, 0},
                                       3);
@@ -144,7 +144,8 @@ TEST(Jacobi, AgreesWithEigenOnRandomSymmetricMatrices) {
         const Decomposition r = Decompose(a, n);
         EXPECT_EQ(r.result, 0);
 
-        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>
+        const Eigen::Map<
+            const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>
             m(a.data(), n, n);
         const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> reference(m);
         std::vector<double> ours = r.d;
@@ -152,9 +153,11 @@ TEST(Jacobi, AgreesWithEigenOnRandomSymmetricMatrices) {
         for (int k = 0; k < n; ++k)
             EXPECT_NEAR(ours[k], reference.eigenvalues()[k], 1e-12 * norm);
 
-        const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>
+        const Eigen::Map<
+            const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>
             v(r.v.data(), n, n);
-        EXPECT_LE((v.transpose() * v - Eigen::MatrixXd::Identity(n, n)).cwiseAbs().maxCoeff(), 1e-12);
+        EXPECT_LE((v.transpose() * v - Eigen::MatrixXd::Identity(n, n)).cwiseAbs().maxCoeff(),
+                  1e-12);
         for (int j = 0; j < n; ++j)
             EXPECT_LE((m * v.col(j) - r.d[j] * v.col(j)).norm(), 1e-12 * norm) << "column " << j;
     }

@@ -42,8 +42,8 @@ TEST_P(SortEigenCases, OrdersByMagnitudeAndMovesColumns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortEigenCases,
-    testing::Values(SortCase{{5, -5}, {-5, 5}, {1, 0}},            // tie: the higher index wins
-                    SortCase{{2, 9, 4}, {9, 4, 2}, {1, 2, 0}},     // via (9, 2, 4)
+    testing::Values(SortCase{{5, -5}, {-5, 5}, {1, 0}},        // tie: the higher index wins
+                    SortCase{{2, 9, 4}, {9, 4, 2}, {1, 2, 0}}, // via (9, 2, 4)
                     SortCase{{-8, 3, 1, 0}, {-8, 3, 1, 0}, {0, 1, 2, 3}}, // already sorted
                     SortCase{{1e-11, -3e-11, 7}, {7, -3e-11, 1e-11}, {2, 1, 0}},
                     SortCase{{42}, {42}, {0}}));

@@ -1,5 +1,5 @@
-#include "ResultFile.h"
 #include "StringList.h"
+#include "ResultFile.h"
 #include "TempDir.h"
 
 #include "Conversions.h"

@@ -1,0 +1,31 @@
+#ifndef APP_PATTERNGRID_H
+#define APP_PATTERNGRID_H
+
+#include "FormState.h"
+
+#include <array>
+
+// Box number (1 to 9, row by row on screen) read into each pattern slot: the
+// slots run down the grid column by column, slot = 3 * column + row.
+constexpr std::array<int, PixelCount> SlotBox = {1, 4, 7, 2, 5, 8, 3, 6, 9};
+
+// A grid value is a grey level from 0 to 255, both included.
+constexpr bool IsGreyLevel(double value) {
+    return value >= 0.0 && value <= 255.0;
+}
+
+// The grey an accepted value paints its box: red = green = blue = the value
+// truncated. As one colour value that is level * 65793.
+constexpr int GreyLevel(double value) {
+    return static_cast<int>(value);
+}
+constexpr unsigned GreyColour(int level) {
+    return static_cast<unsigned>(level) * 65793u;
+}
+
+// Whether the text on a box of this grey is drawn light to stay readable.
+constexpr bool NeedsLightText(int level) {
+    return level < 128;
+}
+
+#endif

@@ -1,0 +1,244 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "Conversions.h"
+#include "FormDescription.h"
+#include "PatternGrid.h"
+#include "Shape.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QFont FontOf(const QFont& base, FontSpec spec) {
+    QFont font = base;
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    return font;
+}
+
+QColor ColourOf(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// A label outside a layout keeps the size it had when shown; this one follows
+// its text.
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void PaintGrey(QLineEdit* box, int level) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(GreyColour(level)));
+    palette.setColor(QPalette::Text, NeedsLightText(level) ? Qt::white : Qt::black);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    CreateControls();
+    CentreOnScreen();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    using namespace FormDescription;
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(Form.caption));
+    setFixedSize(Form.clientWidth, Form.clientHeight);
+    QFont font(QString::fromUtf8(Form.fontFamily));
+    font.setFamilies(
+        {QString::fromUtf8(Form.fontFamily), "Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    setFont(FontOf(font, Form.font));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    for (const LabelSpec& spec : Labels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(spec.name);
+        label->setFont(FontOf(this->font(), spec.font));
+        if (spec.teal) {
+            QPalette teal = label->palette();
+            teal.setColor(QPalette::WindowText, ColourOf(Teal));
+            label->setPalette(teal);
+        }
+        label->move(spec.left, spec.top);
+        SetCaption(label, QString::fromUtf8(spec.caption));
+    }
+
+    for (const ButtonSpec& spec : Buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        button->setObjectName(spec.name);
+        button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        button->setEnabled(spec.enabled);
+        button->setAutoDefault(false);
+    }
+
+    std::array<PatternGrid*, Grids.size()> grids = {&EditX1, &EditX2, &EditX3, &EditX4, &EditY};
+    for (std::size_t g = 0; g < Grids.size(); ++g) {
+        const GridSpec& spec = Grids[g];
+        for (int b = 0; b < PixelCount; ++b) {
+            auto* box = new QLineEdit(QString::fromUtf8(spec.defaults[b]), this);
+            box->setObjectName(QString("%1_%2").arg(spec.name).arg(b + 1));
+            box->setAccessibleName(QString("%1, box %2").arg(spec.accessible).arg(b + 1));
+            box->setGeometry(spec.left + (b % 3) * BoxSpacing, spec.top + (b / 3) * BoxSpacing,
+                             BoxWidth, BoxHeight);
+            box->setEnabled(spec.enabled);
+            (*grids[g])[b] = box;
+        }
+    }
+
+    Shape1 = new TShape(this);
+    Shape1->setObjectName(Marker.name);
+    Shape1->setGeometry(Marker.left, Marker.top, Marker.width, Marker.height);
+    Shape1->setFillColour(ColourOf(Marker.fill));
+    Shape1->setVisible(Marker.visible);
+
+    auto label = [this](const char* name) { return findChild<QLabel*>(name); };
+    Label1 = label("Label1");
+    Label2 = label("Label2");
+    Label3 = label("Label3");
+    Label4 = label("Label4");
+    Label5 = label("Label5");
+    Label6 = label("Label6");
+    Label7 = label("Label7");
+    LblX1 = label("LblX1");
+    LblX2 = label("LblX2");
+    LblX3 = label("LblX3");
+    LblX4 = label("LblX4");
+    LblRoof = label("LblRoof");
+    auto button = [this](const char* name) { return findChild<QPushButton*>(name); };
+    BtnNew = button("BtnNew");
+    BtnInit = button("BtnInit");
+    BtnPCA = button("BtnPCA");
+    BtnInput = button("BtnInput");
+    BtnDistance = button("BtnDistance");
+
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const char* name : TabOrder) {
+        if (auto* control = findChild<QPushButton*>(name)) {
+            chain(control);
+            continue;
+        }
+        for (std::size_t g = 0; g < Grids.size(); ++g)
+            if (qstrcmp(Grids[g].name, name) == 0)
+                for (QLineEdit* box : *grids[g])
+                    chain(box);
+    }
+    EditX1[0]->setFocus();
+
+    connect(BtnNew, &QPushButton::clicked, this, Guarded([this] { BtnNewClick(); }));
+    connect(BtnInit, &QPushButton::clicked, this, Guarded([this] { BtnInitClick(); }));
+    connect(BtnPCA, &QPushButton::clicked, this, Guarded([this] { BtnPCAClick(); }));
+    connect(BtnInput, &QPushButton::clicked, this, Guarded([this] { BtnInputClick(); }));
+    connect(BtnDistance, &QPushButton::clicked, this, Guarded([this] { BtnDistanceClick(); }));
+}
+
+// Without a window manager nobody else places the window.
+void TForm1::CentreOnScreen() {
+    if (const QScreen* screen = this->screen()) {
+        QRect client = rect();
+        client.moveCenter(screen->availableGeometry().center());
+        setGeometry(client);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormCreate() {
+    state = std::make_unique<TFormState>();
+    state->InitArrays();
+}
+
+void TForm1::FormClose() {
+    state.reset();
+}
+
+void TForm1::BtnNewClick() {
+    BtnInit->setEnabled(true);
+    BtnPCA->setEnabled(false);
+    for (QLineEdit* box : EditY)
+        box->setEnabled(false);
+    BtnInput->setEnabled(false);
+    BtnDistance->setEnabled(false);
+    Shape1->hide();
+    SetCaption(LblRoof, "");
+}
+
+void TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
+    for (int slot = 0; slot < PixelCount; ++slot) {
+        QLineEdit* box = boxes[SlotBox[slot] - 1];
+        const double value = StrToFloat(box->text().toStdString());
+        if (!IsGreyLevel(value)) {
+            MessageBox("Invalid Inpout", "Error");
+            return;
+        }
+        destination[slot] = value;
+        PaintGrey(box, GreyLevel(value));
+    }
+}
+
+void TForm1::ReadPatterns() {
+    ReadPatternGrid(EditX1, state->X1);
+    ReadPatternGrid(EditX2, state->X2);
+    ReadPatternGrid(EditX3, state->X3);
+    ReadPatternGrid(EditX4, state->X4);
+}
+
+void TForm1::BtnInitClick() {
+    ReadPatterns();
+    BtnPCA->setEnabled(true);
+}
+
+void TForm1::BtnPCAClick() {
+    const int nrot = state->Decompose();
+    SetCaption(LblRoof, QString::fromStdString("Eigen Roof =" + IntToStr(nrot)));
+    state->SelectAndProject();
+    BtnInput->setEnabled(true);
+    for (QLineEdit* box : EditY)
+        box->setEnabled(true);
+    for (QLabel* label : {LblX1, LblX2, LblX3, LblX4})
+        SetCaption(label, "");
+}
+
+void TForm1::BtnInputClick() {
+    ReadPatternGrid(EditY, state->Y);
+    state->ProjectInput();
+    BtnDistance->setEnabled(true);
+    Shape1->hide();
+}
+
+int TForm1::ComputeDistances(int count) {
+    const std::array<double, PatternCount> distances = state->Distances();
+    const int index = NearestPattern(distances);
+    const std::array<QLabel*, PatternCount> labels = {LblX1, LblX2, LblX3, LblX4};
+    for (int k = 0; k < count; ++k)
+        SetCaption(labels[k], QString::fromStdString(IntToStr(RoundedDistance(distances[k]))));
+    return index;
+}
+
+void TForm1::BtnDistanceClick() {
+    const int index = ComputeDistances(PatternCount);
+    Shape1->show();
+    Shape1->move(FormDescription::MarkerLefts[index], Shape1->y());
+}

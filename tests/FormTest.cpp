@@ -1,0 +1,302 @@
+#include "FormFixture.h"
+
+#include <QColor>
+#include <filesystem>
+
+namespace {
+
+// The state of every control the workflow changes.
+struct Controls {
+    bool init, pca, input, distance, editY, marker;
+    QString roof;
+    std::array<QString, 4> distances;
+
+    bool operator==(const Controls&) const = default;
+};
+
+void PrintTo(const Controls& c, std::ostream* os) {
+    *os << "init " << c.init << " pca " << c.pca << " input " << c.input << " distance "
+        << c.distance << " editY " << c.editY << " marker " << c.marker << " roof \""
+        << c.roof.toStdString() << "\" distances";
+    for (const QString& d : c.distances)
+        *os << " \"" << d.toStdString() << "\"";
+}
+
+class Workflow : public FormTest {
+protected:
+    Controls Now() const {
+        bool editY = form->EditY[0]->isEnabled();
+        for (QLineEdit* box : form->EditY)
+            EXPECT_EQ(box->isEnabled(), editY) << box->objectName().toStdString();
+        EXPECT_TRUE(form->BtnNew->isEnabled());
+        for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4"})
+            for (int b = 1; b <= 9; ++b)
+                EXPECT_TRUE(Box(grid, b)->isEnabled());
+        return {
+            form->BtnInit->isEnabled(),
+            form->BtnPCA->isEnabled(),
+            form->BtnInput->isEnabled(),
+            form->BtnDistance->isEnabled(),
+            editY,
+            form->Shape1->isVisible(),
+            form->LblRoof->text(),
+            {form->LblX1->text(), form->LblX2->text(), form->LblX3->text(), form->LblX4->text()}};
+    }
+};
+
+TEST_F(Workflow, EachStepUnlocksTheNext) {
+    const std::array<QString, 4> none = {"", "", "", ""};
+    const std::array<QString, 4> shown = {"518", "27", "633", "631"};
+    const QString roof = "Eigen Roof =142";
+    EXPECT_EQ(Now(), (Controls{false, false, false, false, false, false, "", none}));
+
+    struct Step {
+        QPushButton* button;
+        Controls after;
+    };
+    const std::vector<Step> steps = {
+        {form->BtnNew, {true, false, false, false, false, false, "", none}},
+        {form->BtnInit, {true, true, false, false, false, false, "", none}},
+        {form->BtnPCA, {true, true, true, false, true, false, roof, none}},
+        {form->BtnInput, {true, true, true, true, true, false, roof, none}},
+        {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
+        // repeated steps
+        {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
+        {form->BtnInput, {true, true, true, true, true, false, roof, shown}},
+        {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
+        // reading the patterns again keeps the later steps open
+        {form->BtnInit, {true, true, true, true, true, true, roof, shown}},
+        {form->BtnPCA, {true, true, true, true, true, true, roof, none}},
+        {form->BtnInput, {true, true, true, true, true, false, roof, none}},
+        {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
+        // New keeps the distance labels
+        {form->BtnNew, {true, false, false, false, false, false, "", shown}},
+        {form->BtnInit, {true, true, false, false, false, false, "", shown}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].button->click();
+        EXPECT_EQ(Now(), steps[i].after)
+            << "after step " << i << ", " << steps[i].button->text().toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(Workflow, NewKeepsArraysFilesAndColours) {
+    FullRun();
+    const TFormState before = form->State();
+    const std::string omega = ReadBytes("Omega.txt");
+    const QColor grey = Box("EditX1", 1)->palette().color(QPalette::Base);
+    form->BtnNew->click();
+    EXPECT_EQ(form->State().X1, before.X1);
+    EXPECT_EQ(form->State().W2, before.W2);
+    EXPECT_EQ(form->State().WY, before.WY);
+    EXPECT_EQ(ReadBytes("Omega.txt"), omega);
+    EXPECT_EQ(Box("EditX1", 1)->palette().color(QPalette::Base), grey);
+    EXPECT_EQ(grey, QColor(225, 225, 225));
+    EXPECT_FALSE(form->Shape1->isVisible());
+}
+
+TEST_F(Workflow, ModelStaysThatOfTheLastRunUntilPcaAgain) {
+    FullRun();
+    const std::vector<double> weights = form->State().W1;
+    Type("EditX1", 1, "0");
+    form->BtnInit->click();
+    form->BtnInput->click();
+    form->BtnDistance->click();
+    EXPECT_EQ(form->State().W1, weights);
+    EXPECT_EQ(form->LblX2->text(), "27");
+    form->BtnPCA->click();
+    EXPECT_NE(form->State().W1, weights);
+}
+
+class GridReading : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->BtnNew->click();
+    }
+};
+
+TEST_F(GridReading, RangeIsZeroTo255Inclusive) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"255", true}, Case{"-0.001", false},
+                          Case{"255.5", false}, Case{"1e3", false}, Case{" 7 ", true}}) {
+        dialogs.messages.clear();
+        Type("EditX3", 1, c.text);
+        form->BtnInit->click();
+        EXPECT_EQ(dialogs.messages.size(), c.accepted ? 0u : 1u) << c.text;
+    }
+    EXPECT_EQ(dialogs.messages.front(),
+              (std::pair<std::string, std::string>{"Invalid Inpout", "Error"}));
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(GridReading, RejectedValueStopsItsGridOnly) {
+    Type("EditX1", 5, "300");
+    form->BtnInit->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const Pattern& x1 = form->State().X1;
+    // slots 0 to 3 are boxes 1, 4, 7, 2; slot 4 is box 5
+    EXPECT_EQ((std::array<double, 4>{x1[0], x1[1], x1[2], x1[3]}),
+              (std::array<double, 4>{225, 229, 48, 251}));
+    for (int s = 4; s < 9; ++s)
+        EXPECT_EQ(x1[s], 0.0) << "slot " << s;
+    EXPECT_EQ(Box("EditX1", 5)->palette().color(QPalette::Base),
+              Box("EditX1", 6)->palette().color(QPalette::Base));
+    EXPECT_EQ(Box("EditX1", 2)->palette().color(QPalette::Base), QColor(251, 251, 251));
+    EXPECT_EQ(form->State().X2[0], 10.0);
+    EXPECT_EQ(form->State().X4[8], 235.0);
+    EXPECT_TRUE(form->BtnPCA->isEnabled());
+}
+
+TEST_F(GridReading, RejectedBoxKeepsItsValueAndColour) {
+    form->BtnInit->click();
+    const QColor grey = Box("EditX1", 5)->palette().color(QPalette::Base);
+    EXPECT_EQ(grey, QColor(33, 33, 33));
+    Type("EditX1", 5, "256");
+    Type("EditX1", 8, "0");
+    form->BtnInit->click();
+    EXPECT_EQ(form->State().X1[4], 33.0);
+    EXPECT_EQ(form->State().X1[5], 238.0); // box 8, after the rejected box
+    EXPECT_EQ(Box("EditX1", 5)->palette().color(QPalette::Base), grey);
+    EXPECT_EQ(Box("EditX1", 8)->palette().color(QPalette::Base), QColor(238, 238, 238));
+}
+
+TEST_F(GridReading, FractionIsStoredAndTruncatedForTheGrey) {
+    Type("EditX2", 1, "12.7");
+    Type("EditX2", 2, "128");
+    form->BtnInit->click();
+    EXPECT_EQ(form->State().X2[0], 12.7);
+    const QPalette dark = Box("EditX2", 1)->palette();
+    EXPECT_EQ(dark.color(QPalette::Base), QColor(12, 12, 12));
+    EXPECT_EQ(dark.color(QPalette::Text), QColor(Qt::white));
+    const QPalette mid = Box("EditX2", 2)->palette();
+    EXPECT_EQ(mid.color(QPalette::Base), QColor(128, 128, 128));
+    EXPECT_EQ(mid.color(QPalette::Text), QColor(Qt::black));
+}
+
+TEST_F(GridReading, TextThatIsNoNumberEndsTheHandler) {
+    Type("EditX2", 5, "a");
+    form->BtnInit->click();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("\"a\""), std::string::npos) << dialogs.errors[0];
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(form->BtnPCA->isEnabled());
+    EXPECT_EQ(form->State().X1[8], 217.0);
+    EXPECT_EQ(form->State().X2[3], 255.0); // box 2, before the failing box 5
+    EXPECT_EQ(form->State().X2[4], 0.0);
+    EXPECT_EQ(form->State().X3[0], 0.0);
+    Type("EditX2", 5, "");
+    form->BtnInit->click();
+    EXPECT_EQ(dialogs.errors.size(), 2u);
+}
+
+TEST_F(GridReading, InputStepAfterRejectedValueAndAfterConversionError) {
+    form->BtnInit->click();
+    form->BtnPCA->click();
+    Type("EditY", 1, "999");
+    form->BtnInput->click();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(form->BtnDistance->isEnabled());
+
+    form->BtnNew->click();
+    form->BtnInit->click();
+    form->BtnPCA->click();
+    Type("EditY", 1, "20");
+    Type("EditY", 9, "x");
+    form->BtnInput->click();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_FALSE(form->BtnDistance->isEnabled());
+}
+
+class PcaStep : public FormTest {
+protected:
+    void Train() const {
+        form->BtnNew->click();
+        form->BtnInit->click();
+        form->BtnPCA->click();
+    }
+    void MatchAndExpectMarkerAt(int left) const {
+        form->BtnInput->click();
+        form->BtnDistance->click();
+        EXPECT_TRUE(form->Shape1->isVisible());
+        EXPECT_EQ(form->Shape1->geometry(), QRect(left, 167, 49, 13));
+    }
+};
+
+TEST_F(PcaStep, DefaultPatternsMarkX2) {
+    FullRun();
+    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =142");
+    EXPECT_EQ(form->Shape1->geometry(), QRect(130, 167, 49, 13));
+    EXPECT_EQ(FolderEntries(dir.path).size(), 7u);
+    EXPECT_EQ(form->State().NumComponents, 3);
+}
+
+TEST_F(PcaStep, FourIdenticalPatterns) {
+    for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4"})
+        TypeGrid(grid, {"7", "7", "7", "7", "7", "7", "7", "7", "7"});
+    Train();
+    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =0");
+    EXPECT_TRUE(form->BtnInput->isEnabled());
+    MatchAndExpectMarkerAt(30);
+    for (QLabel* label : {form->LblX1, form->LblX2, form->LblX3, form->LblX4})
+        EXPECT_EQ(label->text(), "0");
+    EXPECT_EQ(std::filesystem::file_size("FinalV.txt"), 0u);
+}
+
+TEST_F(PcaStep, InputEqualToX3MarksX3) {
+    Train();
+    TypeGrid("EditY", {"196", "232", "243", "35", "59", "57", "234", "244", "226"});
+    MatchAndExpectMarkerAt(230);
+    EXPECT_EQ(form->LblX3->text(), "0");
+}
+
+// x2 and x4 are the same pattern and the nearest to the dark input, so their
+// distances are equal.
+TEST_F(PcaStep, TieOfX2AndX4MarksX2) {
+    TypeGrid("EditX1", {"200", "0", "0", "0", "0", "0", "0", "0", "0"});
+    TypeGrid("EditX2", {"0", "10", "0", "0", "0", "0", "0", "0", "0"});
+    TypeGrid("EditX3", {"0", "0", "100", "0", "0", "0", "0", "0", "0"});
+    TypeGrid("EditX4", {"0", "10", "0", "0", "0", "0", "0", "0", "0"});
+    Train();
+    TypeGrid("EditY", {"0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    MatchAndExpectMarkerAt(130);
+    EXPECT_EQ(form->LblX2->text(), form->LblX4->text());
+}
+
+TEST_F(PcaStep, UnwritableOmegaLeavesEverythingAsItWas) {
+    std::filesystem::create_directory("Omega.txt");
+    Train();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("Omega.txt"), std::string::npos);
+    EXPECT_EQ(form->LblRoof->text(), "");
+    EXPECT_FALSE(form->BtnInput->isEnabled());
+    EXPECT_FALSE(form->EditY[0]->isEnabled());
+    EXPECT_EQ(FolderEntries(dir.path), std::vector<std::string>{"Omega.txt"});
+}
+
+TEST_F(PcaStep, UnwritableLaterFileKeepsTheEarlierOnes) {
+    FullRun();
+    std::filesystem::remove("v-S.txt");
+    std::filesystem::create_directory("v-S.txt");
+    form->BtnPCA->click();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =142");
+    EXPECT_EQ(form->LblX1->text(), "518"); // the labels are emptied only at the end
+    EXPECT_TRUE(std::filesystem::is_regular_file("lamda-S.txt"));
+    EXPECT_TRUE(std::filesystem::is_directory("v-S.txt"));
+}
+
+TEST_F(FormTest, ClosingWritesNothing) {
+    form->BtnNew->click();
+    form->BtnInit->click();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FolderEntries(dir.path).empty());
+}
+
+} // namespace
