@@ -4,6 +4,10 @@
 PACKAGES := cmake g++ make ninja-build locales libgtest-dev libgmock-dev libeigen3-dev \
             qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 fonts-nanum
 
+# SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
+ifeq ($(SANITIZE),1)
+PRESET := sanitize
+endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
