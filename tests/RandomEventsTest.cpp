@@ -1,0 +1,202 @@
+// Random clicking and typing on the real window, checked after every action
+// against a model of the workflow written from its table.
+#include "FormFixture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+enum class Kind { InRange, OutOfRange, NotANumber };
+
+struct Sample {
+    std::string text;
+    Kind kind;
+};
+
+// The model: what each step enables and shows, and how a grid read ends.
+struct Model {
+    bool init = false, pca = false, input = false, distance = false, editY = false, marker = false;
+    std::array<std::array<Kind, 9>, 5> boxes{}; // grids x1..x4, Input; box order
+    std::size_t messages = 0, errors = 0;
+
+    // Reads one grid in slot order: false when a text that is no number ends
+    // the whole handler.
+    bool ReadGrid(int grid) {
+        constexpr std::array<int, 9> boxOfSlot = {1, 4, 7, 2, 5, 8, 3, 6, 9};
+        for (int box : boxOfSlot) {
+            const Kind kind = boxes[grid][box - 1];
+            if (kind == Kind::NotANumber) {
+                ++errors;
+                return false;
+            }
+            if (kind == Kind::OutOfRange) {
+                ++messages;
+                return true;
+            }
+        }
+        return true;
+    }
+    void New() {
+        init = true;
+        pca = input = distance = editY = marker = false;
+    }
+    void Init() {
+        for (int grid = 0; grid < 4; ++grid)
+            if (!ReadGrid(grid))
+                return;
+        pca = true;
+    }
+    void Pca() { input = editY = true; }
+    void Input() {
+        if (!ReadGrid(4))
+            return;
+        distance = true;
+        marker = false;
+    }
+    void Distance() { marker = true; }
+};
+
+class RandomEvents : public FormTest {
+protected:
+    // Mostly grey levels, some out of range and a few texts that are no number,
+    // so that the steps behind a full grid read are reached often.
+    Sample RandomText() {
+        const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+        if (roll < 3) {
+            static const std::vector<std::string> junk = {"",
+                                                          " ",
+                                                          "abc",
+                                                          "x",
+                                                          "12a",
+                                                          "1,5",
+                                                          "1.2.3",
+                                                          "inf",
+                                                          "nan",
+                                                          "0x1F",
+                                                          "-",
+                                                          "e3",
+                                                          "\u0661\u0662",
+                                                          "\ud55c\uad6d",
+                                                          "\u00bd",
+                                                          "1 2",
+                                                          std::string(400, '1'),
+                                                          "\u2212"
+                                                          "5"};
+            return {Pick(junk), Kind::NotANumber};
+        }
+        if (roll < 13) {
+            static const std::vector<std::string> outside = {
+                "-1", "256", "255.0001", "-0.001", "1e9", "300", std::string(300, '9')};
+            return {Pick(outside), Kind::OutOfRange};
+        }
+        if (roll < 20) {
+            static const std::vector<std::string> edges = {
+                "0", "255", " 12.5 ", "1e2", std::string(300, '0') + "7", "+3"};
+            return {Pick(edges), Kind::InRange};
+        }
+        if (roll < 30) {
+            char text[32];
+            const double value = std::uniform_real_distribution<double>(0, 255)(rng);
+            const char* end =
+                std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+            return {std::string(text, end - text), Kind::InRange};
+        }
+        return {std::to_string(std::uniform_int_distribution<int>(0, 255)(rng)), Kind::InRange};
+    }
+
+    std::string Pick(const std::vector<std::string>& texts) {
+        return texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(rng)];
+    }
+
+    void ExpectMatches(const Model& m, int action) const {
+        ASSERT_EQ(form->BtnNew->isEnabled(), true) << action;
+        ASSERT_EQ(form->BtnInit->isEnabled(), m.init) << action;
+        ASSERT_EQ(form->BtnPCA->isEnabled(), m.pca) << action;
+        ASSERT_EQ(form->BtnInput->isEnabled(), m.input) << action;
+        ASSERT_EQ(form->BtnDistance->isEnabled(), m.distance) << action;
+        ASSERT_EQ(form->Shape1->isVisible(), m.marker) << action;
+        for (const PatternGrid* grid : {&form->EditX1, &form->EditX2, &form->EditX3, &form->EditX4})
+            for (QLineEdit* box : *grid)
+                ASSERT_TRUE(box->isEnabled()) << action;
+        for (QLineEdit* box : form->EditY)
+            ASSERT_EQ(box->isEnabled(), m.editY) << action;
+        ASSERT_EQ(dialogs.messages.size(), m.messages) << action;
+        ASSERT_EQ(dialogs.errors.size(), m.errors) << action;
+    }
+
+    void ExpectResultFiles(int action) const {
+        const int k = form->State().NumComponents;
+        const std::vector<std::pair<const char*, int>> files = {
+            {"Omega.txt", 81}, {"lamda.txt", 9},      {"v.txt", 81},     {"lamda-S.txt", 9},
+            {"v-S.txt", 81},   {"FinalV.txt", 9 * k}, {"V_T.txt", 9 * k}};
+        for (const auto& [name, lines] : files) {
+            const std::string bytes = ReadBytes(name);
+            ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), lines) << name << " " << action;
+        }
+    }
+
+    std::mt19937_64 rng{20261222};
+};
+
+TEST_F(RandomEvents, TenThousandActionsFollowTheWorkflow) {
+    Model model;
+    const std::array<PatternGrid*, 5> grids = {&form->EditX1, &form->EditX2, &form->EditX3,
+                                               &form->EditX4, &form->EditY};
+    ExpectMatches(model, -1);
+    int trainings = 0;
+    for (int action = 0; action < 10000;) {
+        const int choice = std::uniform_int_distribution<int>(0, 9)(rng);
+        if (choice < 5) {
+            QPushButton* buttons[] = {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput,
+                                      form->BtnDistance};
+            QPushButton* button = buttons[choice];
+            if (!button->isEnabled())
+                continue;
+            button->click();
+            ++action;
+            switch (choice) {
+            case 0:
+                model.New();
+                break;
+            case 1:
+                model.Init();
+                break;
+            case 2:
+                model.Pca();
+                break;
+            case 3:
+                model.Input();
+                break;
+            case 4:
+                model.Distance();
+                break;
+            }
+            if (choice == 2) {
+                ++trainings;
+                ExpectResultFiles(action);
+            }
+        } else {
+            const int grid = std::uniform_int_distribution<int>(0, 4)(rng);
+            const int box = std::uniform_int_distribution<int>(0, 8)(rng);
+            QLineEdit* edit = (*grids[grid])[box];
+            if (!edit->isEnabled())
+                continue;
+            const Sample sample = RandomText();
+            edit->setText(QString::fromStdString(sample.text));
+            model.boxes[grid][box] = sample.kind;
+            ++action;
+        }
+        ExpectMatches(model, action);
+        if (HasFatalFailure())
+            return;
+    }
+    // every kind of outcome was met
+    EXPECT_GT(model.errors, 10u);
+    EXPECT_GT(model.messages, 10u);
+    EXPECT_GT(trainings, 100);
+}
+
+} // namespace
