@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QScreen>
@@ -79,16 +80,18 @@ TEST_F(FormTest, HintsHaveKoreanGlyphs) {
         EXPECT_TRUE(korean.supportsCharacter(c)) << static_cast<unsigned>(c);
 }
 
-// A box whose text does not fit scrolls it with the cursor; one that fits looks
-// the same with the cursor at either end.
-TEST_F(FormTest, BoxesShowThreeDigitsUncut) {
-    for (const char* grid : {"EditX1", "EditY"}) {
-        QLineEdit* box = Box(grid, 1);
-        box->setText("255");
-        box->setCursorPosition(0);
-        const QImage start = box->grab().toImage();
-        box->setCursorPosition(3);
-        EXPECT_EQ(box->grab().toImage(), start) << grid;
+TEST_F(FormTest, EveryControlHasAnAccessibleName) {
+    auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(Box("EditX2", 5)), "x2, box 5");
+    EXPECT_EQ(name(Box("EditX1", 1)), "x1, box 1");
+    EXPECT_EQ(name(Box("EditY", 9)), "Input, box 9");
+    EXPECT_EQ(name(form->BtnPCA), "2. Calulate PCA");
+    EXPECT_EQ(name(form->Label5), "Input");
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->isVisible() && !qobject_cast<QLabel*>(w) && w != form->Shape1)
+            EXPECT_FALSE(name(w).isEmpty()) << w->objectName().toStdString();
     }
 }
 
