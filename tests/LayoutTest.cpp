@@ -90,8 +90,9 @@ TEST_F(FormTest, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(name(form->BtnPCA), "2. Calulate PCA");
     EXPECT_EQ(name(form->Label5), "Input");
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->isVisible() && !qobject_cast<QLabel*>(w) && w != form->Shape1)
+        if (w->isVisible() && !qobject_cast<QLabel*>(w) && w != form->Shape1) {
             EXPECT_FALSE(name(w).isEmpty()) << w->objectName().toStdString();
+        }
     }
 }
 
