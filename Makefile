@@ -11,7 +11,7 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot
+.PHONY: deps configure build test run screenshot fuzz
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -33,3 +33,16 @@ run: build
 screenshot: configure
 	@cmake --build $(BUILD) --target pca-screenshot
 	@$(BUILD)/tools/pca-screenshot docs/screenshot.png
+
+# Fuzzes StrToFloat for FUZZ_SECONDS (60 by default), starting from the
+# committed seeds; what it finds new stays in build/fuzz/corpus.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@tools/deps.sh $(PACKAGES) clang libclang-rt-14-dev
+	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DPCA_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz --target strtofloat_fuzzer
+	@mkdir -p build/fuzz/corpus
+	@build/fuzz/tests/fuzz/strtofloat_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=build/fuzz/ \
+		build/fuzz/corpus tests/fuzz/corpus

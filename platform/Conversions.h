@@ -19,6 +19,8 @@
 // integer part has at most 15 digits, otherwise scientific: mantissa, "E", the
 // exponent with a "-" when negative and no "+" (1E15, 1.3E-13). Zero, negative
 // zero included, is "0"; infinities and NaN are "INF", "-INF" and "NAN".
+// Doubles from 1.797693134862315E308 on round to a text above the largest
+// double, which StrToFloat rejects as too large.
 //
 // FloatToStrF(value, ffNumber, precision, digits) writes `digits` decimals after
 // rounding once, at the coarser of the last decimal and the `precision`-th
