@@ -2,7 +2,8 @@
 # Both install the Debian packages they need first.
 
 PACKAGES := cmake g++ make ninja-build locales libgtest-dev libgmock-dev libeigen3-dev \
-            qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 fonts-nanum
+            qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 fonts-nanum \
+            desktop-file-utils dpkg-dev
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -11,7 +12,7 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz
+.PHONY: deps configure build test run screenshot fuzz package
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -46,3 +47,10 @@ fuzz:
 	@build/fuzz/tests/fuzz/strtofloat_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=build/fuzz/ \
 		build/fuzz/corpus tests/fuzz/corpus
+
+# A Debian package of the release build, in this folder:
+# apt-get install ./pca-test_*.deb
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@cp $(BUILD)/pca-test_*.deb .
+	@ls pca-test_*.deb
