@@ -12,7 +12,7 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package
+.PHONY: deps configure build test run screenshot fuzz package bench
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -54,3 +54,15 @@ package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@cp $(BUILD)/pca-test_*.deb .
 	@ls pca-test_*.deb
+
+# Release benchmarks; the table goes to docs/benchmarks.md and into the README.
+bench:
+	@tools/deps.sh $(PACKAGES) libbenchmark-dev xvfb xdotool python3
+	@cmake --preset bench >/dev/null
+	@cmake --build build/bench --target pca_bench bare_window pca-test
+	@build/bench/bench/pca_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+		--benchmark_out=build/bench/results.json --benchmark_out_format=json
+	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window > build/bench/startup.txt
+	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \
+		docs/benchmarks.md README.md
+	@cat docs/benchmarks.md

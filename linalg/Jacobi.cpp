@@ -1,6 +1,7 @@
 #include "Jacobi.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,11 +16,31 @@ inline void Rotate(double& x, double& y, double s, double tau) {
     y = h + s * (g - h * tau);
 }
 
+// The same rotation of `count` pairs lying side by side in two rows, which the
+// compiler can do a few pairs at a time without changing any result.
+inline void RotateRows(double* __restrict x, double* __restrict y, int count, double s,
+                       double tau) {
+    for (int j = 0; j < count; ++j)
+        Rotate(x[j], y[j], s, tau);
+}
+
+void TransposeInPlace(double* m, int n) {
+    for (int r = 0; r < n; ++r)
+        for (int c = r + 1; c < n; ++c)
+            std::swap(m[r * n + c], m[c * n + r]);
+}
+
 } // namespace
 
+// While it works, v holds the transpose of the eigenvector matrix, so that the
+// two columns a rotation combines are two contiguous rows; it is turned back
+// on return. Of a rotation's updates, the rest of row p comes first: it holds
+// the next element to rotate, so the next rotation can start while the other
+// updates are still under way.
 int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
-    std::vector<double> b(n); // diagonal accumulated over the finished sweeps
-    std::vector<double> z(n); // diagonal corrections of the current sweep
+    std::vector<double> scratch(2 * static_cast<std::size_t>(n));
+    double* b = scratch.data(); // diagonal accumulated over the finished sweeps
+    double* z = b + n;          // diagonal corrections of the current sweep
 
     for (int p = 0; p < n; ++p) {
         for (int q = 0; q < n; ++q)
@@ -37,8 +58,10 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
         for (int p = 0; p < n - 1; ++p)
             for (int q = p + 1; q < n; ++q)
                 sm += std::fabs(a[p * n + q]);
-        if (sm == 0.0)
+        if (sm == 0.0) {
+            TransposeInPlace(v, n);
             return 0;
+        }
         const double tresh = sweep < 4 ? 0.2 * sm / (n * n) : 0.0;
 
         for (int p = 0; p < n - 1; ++p) {
@@ -73,14 +96,12 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
                 d[q] += h;
                 a[p * n + q] = 0.0;
 
+                RotateRows(a + p * n + q + 1, a + q * n + q + 1, n - q - 1, s, tau);
                 for (int j = 0; j < p; ++j)
                     Rotate(a[j * n + p], a[j * n + q], s, tau);
                 for (int j = p + 1; j < q; ++j)
                     Rotate(a[p * n + j], a[j * n + q], s, tau);
-                for (int j = q + 1; j < n; ++j)
-                    Rotate(a[p * n + j], a[q * n + j], s, tau);
-                for (int j = 0; j < n; ++j)
-                    Rotate(v[j * n + p], v[j * n + q], s, tau);
+                RotateRows(v + p * n, v + q * n, n, s, tau);
                 ++nrot;
             }
         }
@@ -91,5 +112,6 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
             z[p] = 0.0;
         }
     }
+    TransposeInPlace(v, n);
     return 1;
 }

@@ -1,10 +1,12 @@
 #include "Jacobi.h"
+#include "ReferenceJacobi.h"
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -160,6 +162,43 @@ TEST(Jacobi, AgreesWithEigenOnRandomSymmetricMatrices) {
                   1e-12);
         for (int j = 0; j < n; ++j)
             EXPECT_LE((m * v.col(j) - r.d[j] * v.col(j)).norm(), 1e-12 * norm) << "column " << j;
+    }
+}
+
+bool SameBits(const std::vector<double>& x, const std::vector<double>& y) {
+    return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0;
+}
+
+// Random symmetric matrices and scatter matrices of random grey patterns, which
+// have the rank-3 structure of the PCA step and reach the negligible rule.
+TEST(Jacobi, BitForBitThePlainMethod) {
+    std::mt19937_64 rng(99);
+    std::uniform_int_distribution<int> grey(0, 255);
+    std::vector<std::pair<std::vector<double>, int>> cases;
+    for (int n = 1; n <= 40; ++n)
+        cases.emplace_back(RandomSymmetric(n, rng), n);
+    for (int m = 0; m < 50; ++m) {
+        Eigen::Matrix<double, 9, 4> x;
+        for (int i = 0; i < 9; ++i)
+            for (int c = 0; c < 4; ++c)
+                x(i, c) = grey(rng);
+        const Eigen::Matrix<double, 9, 4> centred = x.colwise() - x.rowwise().mean();
+        const Eigen::Matrix<double, 9, 9, Eigen::RowMajor> omega = centred * centred.transpose();
+        cases.emplace_back(std::vector<double>(omega.data(), omega.data() + 81), 9);
+    }
+    for (const auto& [matrix, n] : cases) {
+        const Decomposition ours = Decompose(matrix, n);
+        Decomposition plain;
+        plain.a = matrix;
+        plain.d.assign(n, -1.0);
+        plain.v.assign(n * n, -1.0);
+        plain.result =
+            ReferenceJacobi(plain.a.data(), n, plain.d.data(), plain.v.data(), plain.nrot);
+        EXPECT_EQ(ours.nrot, plain.nrot) << "n = " << n;
+        EXPECT_EQ(ours.result, plain.result);
+        EXPECT_TRUE(SameBits(ours.a, plain.a) && SameBits(ours.d, plain.d) &&
+                    SameBits(ours.v, plain.v))
+            << "n = " << n;
     }
 }
 

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Turns the benchmark results into the Markdown table of docs/benchmarks.md and
+puts the same table into README.md between its benchmark markers.
+
+bench_report.py RESULTS.json STARTUP.txt OUT.md README.md
+"""
+import json
+import math
+import platform
+import re
+import subprocess
+import sys
+
+
+def medians(path):
+    """Median real time (ns) and counters of every benchmark, by name."""
+    with open(path) as f:
+        data = json.load(f)
+    found = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name", "median") != "median":
+            continue
+        name = b.get("run_name", b["name"])
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        found[name] = {"time": b["real_time"] * scale, "rotations": b.get("rotations")}
+    return data["context"], found
+
+
+def machine(context):
+    cpu = platform.processor() or "unknown processor"
+    try:
+        for line in open("/proc/cpuinfo"):
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    compiler = subprocess.run(["c++", "--version"], capture_output=True, text=True).stdout
+    compiler = compiler.splitlines()[0] if compiler else "unknown compiler"
+    return (f"{cpu}, {context['num_cpus']} logical cores at {context['mhz_per_cpu']} MHz; "
+            f"{compiler}; Release build; {context['date']}")
+
+
+def fit_exponent(points):
+    xs = [math.log(n) for n, _ in points]
+    ys = [math.log(t) for _, t in points]
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
+
+
+def fmt_time(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.2f} µs"
+    return f"{ns:.1f} ns"
+
+
+def table(context, b, startup):
+    chain = b["RotationChain"]["time"] / 100
+    rows = []
+    for label, ours, eigen in [("default patterns", "JacobiDefault9", "EigenDefault9"),
+                               ("random patterns (mean of 64)", "JacobiRandom9", "EigenRandom9")]:
+        rot = b[ours]["rotations"]
+        floor = rot * chain
+        rows.append(f"| `Jacobi` 9×9, {label} | {fmt_time(b[ours]['time'])} | "
+                    f"Eigen {fmt_time(b[eigen]['time'])}; floor {rot:.0f} rotations × "
+                    f"{chain:.1f} ns = {fmt_time(floor)} | {b[ours]['time'] / b[eigen]['time']:.2f}; "
+                    f"{b[ours]['time'] / floor:.2f} | ours/floor ≤ 1.1 |")
+    ours_points, eigen_points = [], []
+    for n in (16, 32, 64, 128):
+        ours, eigen = b[f"JacobiSymmetric/{n}"], b[f"EigenSymmetric/{n}"]
+        ours_points.append((n, ours["time"]))
+        eigen_points.append((n, eigen["time"]))
+        floor = ours["rotations"] * chain
+        rows.append(f"| `Jacobi` {n}×{n}, random symmetric | {fmt_time(ours['time'])} | "
+                    f"Eigen {fmt_time(eigen['time'])}; floor {fmt_time(floor)} | "
+                    f"{ours['time'] / eigen['time']:.2f}; {ours['time'] / floor:.2f} | |")
+    rows.append(f"| growth with n (fitted exponent) | n^{fit_exponent(ours_points):.2f} | "
+                f"Eigen n^{fit_exponent(eigen_points):.2f} | | |")
+    step, floor = b["PcaStep"]["time"], b["PcaStepFileFloor"]["time"]
+    rows.append(f"| PCA step, patterns to seven files | {fmt_time(step)} | same system calls "
+                f"and bytes {fmt_time(floor)} | {step / floor:.2f} | ≤ 1.5 |")
+    for ours, ref, label in [("GeneralFormat", "GeneralToChars", "`FloatToStr`"),
+                             ("FixedFormat", "FixedToChars", "`FloatToStrF` (5, 4)")]:
+        rows.append(f"| {label} per value | {fmt_time(b[ours]['time'])} | `std::to_chars` "
+                    f"{fmt_time(b[ref]['time'])} | {b[ours]['time'] / b[ref]['time']:.2f} | ≤ 3 |")
+    programs = dict((line.split()[0], line.split()[1:]) for line in startup if line.strip())
+    ours_ms, ours_kib = map(float, programs["pca-test"])
+    bare_ms, bare_kib = map(float, programs["bare_window"])
+    rows.append(f"| start-up to a visible window (Xvfb, median of 10) | {ours_ms:.0f} ms | "
+                f"bare Qt window {bare_ms:.0f} ms | {ours_ms / bare_ms:.2f} | ≤ 1.2 |")
+    rows.append(f"| peak memory | {ours_kib / 1024:.1f} MiB | bare Qt window "
+                f"{bare_kib / 1024:.1f} MiB | {ours_kib / bare_kib:.2f} | ≤ 1.1 |")
+    header = ("| what | ours | reference | ratio | target |\n"
+              "|---|---|---|---|---|\n")
+    return (f"Measured on {machine(context)}.\n\n" + header + "\n".join(rows) + "\n\n"
+            "The floor of `Jacobi` is its rotation count times the latency of one "
+            "rotation's dependent divide and square-root chain, measured in the same run.\n")
+
+
+def main():
+    results, startup_file, out, readme = sys.argv[1:5]
+    context, b = medians(results)
+    with open(startup_file) as f:
+        text = table(context, b, f.readlines())
+    with open(out, "w") as f:
+        f.write("# Benchmarks\n\nWritten by `make bench`.\n\n" + text)
+    with open(readme) as f:
+        content = f.read()
+    content = re.sub(r"(<!-- benchmarks -->\n).*?(<!-- /benchmarks -->)",
+                     lambda m: m.group(1) + text + m.group(2), content, flags=re.S)
+    with open(readme, "w") as f:
+        f.write(content)
+
+
+if __name__ == "__main__":
+    main()
