@@ -1,7 +1,7 @@
 # Two commands: `make run` opens the window, `make test` runs every test.
 # Both install the Debian packages they need first.
 
-PACKAGES := cmake g++ make ninja-build locales libgtest-dev libgmock-dev libeigen3-dev \
+PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 fonts-nanum \
             desktop-file-utils dpkg-dev
 
