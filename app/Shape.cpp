@@ -10,8 +10,9 @@ void TShape::setFillColour(const QColor& colour) {
 }
 
 void TShape::paintEvent(QPaintEvent*) {
+    // Black underneath with the fill inset by a pixel: an outline that stays
+    // whole at any scale.
     QPainter painter(this);
-    painter.fillRect(rect(), fill);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill);
 }
