@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -31,6 +30,43 @@ std::vector<std::string> Lines(const std::string& file) {
         start = end + 2;
     }
     return lines;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// -?d.dddd with d 0 or 1: an eigenvector component in the fixed format.
+bool IsFixedComponent(const std::string& line) {
+    const std::string s = line[0] == '-' ? line.substr(1) : line;
+    return s.size() == 6 && (s[0] == '0' || s[0] == '1') && s[1] == '.' &&
+           std::all_of(s.begin() + 2, s.end(), IsDigit);
+}
+
+// The general format: no leading zero but a lone one, no trailing zero in the
+// fraction, an exponent without leading zero.
+bool IsGeneralNumber(const std::string& line) {
+    std::size_t i = line[0] == '-' ? 1 : 0;
+    const std::size_t start = i;
+    while (i < line.size() && IsDigit(line[i]))
+        ++i;
+    if (i == start || (line[start] == '0' && i - start > 1))
+        return false;
+    if (i < line.size() && line[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < line.size() && IsDigit(line[i]))
+            ++i;
+        if (i == fraction || line[i - 1] == '0')
+            return false;
+    }
+    if (i < line.size() && line[i] == 'E') {
+        i += i + 1 < line.size() && line[i + 1] == '-' ? 2 : 1;
+        if (i >= line.size() || line[i] == '0')
+            return false;
+        while (i < line.size() && IsDigit(line[i]))
+            ++i;
+    }
+    return i == line.size();
 }
 
 class Pipeline : public testing::Test {
@@ -90,15 +126,14 @@ TEST_F(Pipeline, DefaultPatterns) {
     EXPECT_EQ(RoundedDistance(d[2]), 633);
     EXPECT_EQ(RoundedDistance(d[3]), 631);
 
-    const std::regex general(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?(E-?[1-9][0-9]*)?)");
-    const std::regex fixed(R"(-?[01]\.[0-9]{4})");
     const std::vector<std::size_t> counts = {81, 9, 81, 9, 81, 27, 27};
     for (std::size_t f = 0; f < ResultFiles.size(); ++f) {
         const std::vector<std::string> lines = Lines(ResultFiles[f]);
         EXPECT_EQ(lines.size(), counts[f]) << ResultFiles[f];
-        const std::regex& format = (f == 0 || f == 1 || f == 3) ? general : fixed;
+        const bool general = f == 0 || f == 1 || f == 3;
         for (const std::string& line : lines)
-            EXPECT_TRUE(std::regex_match(line, format)) << ResultFiles[f] << ": " << line;
+            EXPECT_TRUE(general ? IsGeneralNumber(line) : IsFixedComponent(line))
+                << ResultFiles[f] << ": " << line;
     }
     EXPECT_EQ(Lines("lamda-S.txt")[0], FloatToStr(state.Lambda[0]));
     EXPECT_EQ(FolderEntries(dir.path).size(), 7u);
