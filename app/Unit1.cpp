@@ -14,10 +14,10 @@
 
 namespace {
 
-QFont FontOf(const QFont& base, FontSpec spec) {
+QFont FontOf(const QFont& base, FontSpec style) {
     QFont font = base;
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+    font.setPixelSize(style.pixelHeight);
+    font.setBold(style.bold);
     return font;
 }
 
@@ -65,37 +65,37 @@ void TForm1::CreateControls() {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
 
-    for (const LabelSpec& spec : Labels) {
+    for (const LabelSpec& entry : Labels) {
         auto* label = new QLabel(this);
-        label->setObjectName(spec.name);
-        label->setFont(FontOf(this->font(), spec.font));
-        if (spec.teal) {
+        label->setObjectName(entry.name);
+        label->setFont(FontOf(this->font(), entry.font));
+        if (entry.teal) {
             QPalette teal = label->palette();
             teal.setColor(QPalette::WindowText, ColourOf(Teal));
             label->setPalette(teal);
         }
-        label->move(spec.left, spec.top);
-        SetCaption(label, QString::fromUtf8(spec.caption));
+        label->move(entry.left, entry.top);
+        SetCaption(label, QString::fromUtf8(entry.caption));
     }
 
-    for (const ButtonSpec& spec : Buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(spec.name);
-        button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        button->setEnabled(spec.enabled);
+    for (const ButtonSpec& entry : Buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), this);
+        button->setObjectName(entry.name);
+        button->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        button->setEnabled(entry.enabled);
         button->setAutoDefault(false);
     }
 
     std::array<PatternGrid*, Grids.size()> grids = {&EditX1, &EditX2, &EditX3, &EditX4, &EditY};
     for (std::size_t g = 0; g < Grids.size(); ++g) {
-        const GridSpec& spec = Grids[g];
+        const GridSpec& entry = Grids[g];
         for (int b = 0; b < PixelCount; ++b) {
-            auto* box = new QLineEdit(QString::fromUtf8(spec.defaults[b]), this);
-            box->setObjectName(QString("%1_%2").arg(spec.name).arg(b + 1));
-            box->setAccessibleName(QString("%1, box %2").arg(spec.accessible).arg(b + 1));
-            box->setGeometry(spec.left + (b % 3) * BoxSpacing, spec.top + (b / 3) * BoxSpacing,
+            auto* box = new QLineEdit(QString::fromUtf8(entry.defaults[b]), this);
+            box->setObjectName(QString("%1_%2").arg(entry.name).arg(b + 1));
+            box->setAccessibleName(QString("%1, box %2").arg(entry.accessible).arg(b + 1));
+            box->setGeometry(entry.left + (b % 3) * BoxSpacing, entry.top + (b / 3) * BoxSpacing,
                              BoxWidth, BoxHeight);
-            box->setEnabled(spec.enabled);
+            box->setEnabled(entry.enabled);
             (*grids[g])[b] = box;
         }
     }

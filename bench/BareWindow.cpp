@@ -18,21 +18,21 @@ int main(int argc, char** argv) {
     font.setFamilies({Form.fontFamily, "Liberation Sans", "Arial", "DejaVu Sans"});
     font.setPixelSize(Form.font.pixelHeight);
     window.setFont(font);
-    for (const LabelSpec& spec : Labels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.caption), &window);
+    for (const LabelSpec& entry : Labels) {
+        auto* label = new QLabel(QString::fromUtf8(entry.caption), &window);
         QFont labelFont = font;
-        labelFont.setPixelSize(spec.font.pixelHeight);
-        labelFont.setBold(spec.font.bold);
+        labelFont.setPixelSize(entry.font.pixelHeight);
+        labelFont.setBold(entry.font.bold);
         label->setFont(labelFont);
-        label->move(spec.left, spec.top);
+        label->move(entry.left, entry.top);
     }
-    for (const ButtonSpec& spec : Buttons)
-        (new QPushButton(spec.caption, &window))
-            ->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    for (const GridSpec& spec : Grids)
+    for (const ButtonSpec& entry : Buttons)
+        (new QPushButton(entry.caption, &window))
+            ->setGeometry(entry.left, entry.top, entry.width, entry.height);
+    for (const GridSpec& entry : Grids)
         for (int b = 0; b < 9; ++b)
-            (new QLineEdit(spec.defaults[b], &window))
-                ->setGeometry(spec.left + b % 3 * BoxSpacing, spec.top + b / 3 * BoxSpacing,
+            (new QLineEdit(entry.defaults[b], &window))
+                ->setGeometry(entry.left + b % 3 * BoxSpacing, entry.top + b / 3 * BoxSpacing,
                               BoxWidth, BoxHeight);
     (new QWidget(&window))->setGeometry(Marker.left, Marker.top, Marker.width, Marker.height);
     window.show();
