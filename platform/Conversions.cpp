@@ -4,8 +4,6 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <limits>
-#include <string_view>
 
 RegionalSettings Regional;
 
@@ -48,8 +46,8 @@ DecimalDigits RoundToSignificant(double value, int significant) {
     return number;
 }
 
-// `value` (finite, |value| below 10^(32 - decimals)) correctly rounded to
-// `decimals` places; count 0 when that is zero.
+// `value` correctly rounded to `decimals` places; count 0 when that is zero.
+// The caller keeps it to at most 17 digits in all.
 DecimalDigits RoundToDecimals(double value, int decimals) {
     char buffer[360];
     const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
