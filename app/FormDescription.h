@@ -19,7 +19,7 @@ struct Rgb {
 struct FormSpec {
     const char* caption;
     int clientWidth, clientHeight;
-    const char* fontFamily;
+    std::array<const char*, 4> fontFamilies; // the first that is installed
     FontSpec font;
 };
 
@@ -58,7 +58,13 @@ namespace FormDescription {
 constexpr Rgb Teal = {0, 128, 128};
 constexpr int BoxWidth = 25, BoxHeight = 21, BoxSpacing = 30;
 
-constexpr FormSpec Form = {"PCA Test", 419, 522, "MS Sans Serif", {11, false}};
+// Where "MS Sans Serif" is missing, Liberation Sans has its widths, so "255"
+// still fits a box.
+constexpr FormSpec Form = {"PCA Test",
+                           419,
+                           522,
+                           {"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"},
+                           {11, false}};
 
 constexpr std::array<LabelSpec, 12> Labels = {{
     {"Label1", 48, 36, "x1", {13, true}, false},

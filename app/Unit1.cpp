@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Conversions.h"
 #include "FormDescription.h"
+#include "FormFont.h"
 #include "PatternGrid.h"
 #include "Shape.h"
 
@@ -13,13 +14,6 @@
 #include <QScreen>
 
 namespace {
-
-QFont FontOf(const QFont& base, FontSpec style) {
-    QFont font = base;
-    font.setPixelSize(style.pixelHeight);
-    font.setBold(style.bold);
-    return font;
-}
 
 QColor ColourOf(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -56,11 +50,7 @@ void TForm1::CreateControls() {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(Form.caption));
     setFixedSize(Form.clientWidth, Form.clientHeight);
-    QFont font(QString::fromUtf8(Form.fontFamily));
-    font.setFamilies(
-        {QString::fromUtf8(Form.fontFamily), "Liberation Sans", "Arial", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    setFont(FontOf(font, Form.font));
+    setFont(FormFont(Form.font));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
@@ -68,7 +58,7 @@ void TForm1::CreateControls() {
     for (const LabelSpec& entry : Labels) {
         auto* label = new QLabel(this);
         label->setObjectName(entry.name);
-        label->setFont(FontOf(this->font(), entry.font));
+        label->setFont(FormFont(entry.font));
         if (entry.teal) {
             QPalette teal = label->palette();
             teal.setColor(QPalette::WindowText, ColourOf(Teal));

@@ -1,6 +1,7 @@
 // The window's widgets at their places with their texts and fonts, and no
 // logic: what start-up and memory of pca-test are compared with.
 #include "FormDescription.h"
+#include "FormFont.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,16 +15,10 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(Form.caption);
     window.setFixedSize(Form.clientWidth, Form.clientHeight);
-    QFont font(Form.fontFamily);
-    font.setFamilies({Form.fontFamily, "Liberation Sans", "Arial", "DejaVu Sans"});
-    font.setPixelSize(Form.font.pixelHeight);
-    window.setFont(font);
+    window.setFont(FormFont(Form.font));
     for (const LabelSpec& entry : Labels) {
         auto* label = new QLabel(QString::fromUtf8(entry.caption), &window);
-        QFont labelFont = font;
-        labelFont.setPixelSize(entry.font.pixelHeight);
-        labelFont.setBold(entry.font.bold);
-        label->setFont(labelFont);
+        label->setFont(FormFont(entry.font));
         label->move(entry.left, entry.top);
     }
     for (const ButtonSpec& entry : Buttons)

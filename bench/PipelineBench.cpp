@@ -1,12 +1,12 @@
 // The whole PCA step, from the four patterns through the seven result files,
 // against the bare file-system work of writing the same bytes the same way.
 #include "FormState.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -19,25 +19,6 @@ namespace {
 const char* const ResultFiles[] = {"Omega.txt", "lamda.txt",  "v.txt",  "lamda-S.txt",
                                    "v-S.txt",   "FinalV.txt", "V_T.txt"};
 
-// A scratch folder as working directory for the lifetime of the benchmark.
-class ScratchFolder {
-public:
-    ScratchFolder() : previous(std::filesystem::current_path()) {
-        std::string name = (std::filesystem::temp_directory_path() / "pca-bench-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            std::abort();
-        path = name;
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(path);
-    }
-
-private:
-    std::filesystem::path previous, path;
-};
-
 void Train(TFormState& state) {
     state.X1 = {225, 229, 48, 251, 33, 238, 0, 255, 217};
     state.X2 = {10, 219, 24, 255, 18, 247, 17, 255, 2};
@@ -48,7 +29,7 @@ void Train(TFormState& state) {
 }
 
 void PcaStep(benchmark::State& s) {
-    ScratchFolder folder;
+    TempDir folder;
     TFormState state;
     state.InitArrays();
     for (auto _ : s)
@@ -58,7 +39,7 @@ BENCHMARK(PcaStep);
 
 // The same system calls as the line list's save, on the finished bytes.
 void PcaStepFileFloor(benchmark::State& s) {
-    ScratchFolder folder;
+    TempDir folder;
     TFormState state;
     state.InitArrays();
     Train(state);
