@@ -24,6 +24,22 @@ inline void RotateRows(double* __restrict x, double* __restrict y, int count, do
         Rotate(x[j], y[j], s, tau);
 }
 
+double OffDiagonalSum(const double* a, int n) {
+    double sm = 0.0;
+    for (int p = 0; p < n - 1; ++p)
+        for (int q = p + 1; q < n; ++q)
+            sm += std::fabs(a[p * n + q]);
+    return sm;
+}
+
+bool OffDiagonalIsZero(const double* a, int n) {
+    for (int p = 0; p < n - 1; ++p)
+        for (int q = p + 1; q < n; ++q)
+            if (a[p * n + q] != 0.0)
+                return false;
+    return true;
+}
+
 void TransposeInPlace(double* m, int n) {
     for (int r = 0; r < n; ++r)
         for (int c = r + 1; c < n; ++c)
@@ -54,15 +70,23 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
     nrot = 0;
 
     for (int sweep = 1; sweep <= MaxSweeps; ++sweep) {
-        double sm = 0.0;
-        for (int p = 0; p < n - 1; ++p)
-            for (int q = p + 1; q < n; ++q)
-                sm += std::fabs(a[p * n + q]);
-        if (sm == 0.0) {
+        // The sum of the off-diagonal magnitudes sets the threshold of the first
+        // three sweeps. Later the threshold is zero and the sum would only tell
+        // whether anything is left, which a zero test tells as exactly without
+        // a serial chain of additions.
+        double tresh = 0.0;
+        bool converged;
+        if (sweep < 4) {
+            const double sm = OffDiagonalSum(a, n);
+            converged = sm == 0.0;
+            tresh = 0.2 * sm / (n * n);
+        } else {
+            converged = OffDiagonalIsZero(a, n);
+        }
+        if (converged) {
             TransposeInPlace(v, n);
             return 0;
         }
-        const double tresh = sweep < 4 ? 0.2 * sm / (n * n) : 0.0;
 
         for (int p = 0; p < n - 1; ++p) {
             for (int q = p + 1; q < n; ++q) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -185,6 +186,16 @@ TEST(Jacobi, BitForBitThePlainMethod) {
         const Eigen::Matrix<double, 9, 4> centred = x.colwise() - x.rowwise().mean();
         const Eigen::Matrix<double, 9, 9, Eigen::RowMajor> omega = centred * centred.transpose();
         cases.emplace_back(std::vector<double>(omega.data(), omega.data() + 81), 9);
+    }
+    // Non-finite entries: a NaN above the diagonal is never rotated away, so
+    // all sweeps run; infinities spread NaNs whose bits must match as well.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [row, column, value] :
+         {std::tuple{0, 2, std::nan("")}, std::tuple{1, 1, inf}, std::tuple{3, 5, -inf},
+          std::tuple{4, 4, std::nan("")}}) {
+        std::vector<double> a = RandomSymmetric(6, rng);
+        a[row * 6 + column] = value;
+        cases.emplace_back(std::move(a), 6);
     }
     for (const auto& [matrix, n] : cases) {
         const Decomposition ours = Decompose(matrix, n);
