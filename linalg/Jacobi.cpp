@@ -8,12 +8,15 @@ namespace {
 
 constexpr int MaxSweeps = 50;
 
-// One plane rotation of the pair (x, y).
-inline void Rotate(double& x, double& y, double s, double tau) {
+// One plane rotation of the pair (x, y); returns the new x, so that a caller
+// that needs it next can take it from a register instead of memory.
+inline double Rotate(double& x, double& y, double s, double tau) {
     const double g = x;
     const double h = y;
-    x = g - s * (h + g * tau);
+    const double rotated = g - s * (h + g * tau);
+    x = rotated;
     y = h + s * (g - h * tau);
+    return rotated;
 }
 
 // The same rotation of `count` pairs lying side by side in two rows, which the
@@ -23,6 +26,32 @@ inline void RotateRows(double* __restrict x, double* __restrict y, int count, do
     for (int j = 0; j < count; ++j)
         Rotate(x[j], y[j], s, tau);
 }
+
+// The same rotation of `count` pairs taken every xStep and yStep elements.
+inline void RotateStrided(double* __restrict x, int xStep, double* __restrict y, int yStep,
+                          int count, double s, double tau) {
+    for (; count > 0; --count, x += xStep, y += yStep)
+        Rotate(*x, *y, s, tau);
+}
+
+// The updates of rotation (p, q) that no later rotation of the sweep reads
+// before the next one is under way: the pairs in columns p and q above row p,
+// and rows p and q of the transposed eigenvector matrix.
+struct DeferredRotation {
+    int p = 0;
+    int q = 0;
+    double s = 0.0;
+    double tau = 0.0;
+    bool pending = false;
+
+    void Apply(double* a, double* v, int n) {
+        if (!pending)
+            return;
+        RotateStrided(a + p, n, a + q, n, p, s, tau);
+        RotateRows(v + p * n, v + q * n, n, s, tau);
+        pending = false;
+    }
+};
 
 double OffDiagonalSum(const double* a, int n) {
     double sm = 0.0;
@@ -50,9 +79,17 @@ void TransposeInPlace(double* m, int n) {
 
 // While it works, v holds the transpose of the eigenvector matrix, so that the
 // two columns a rotation combines are two contiguous rows; it is turned back
-// on return. Of a rotation's updates, the rest of row p comes first: it holds
-// the next element to rotate, so the next rotation can start while the other
-// updates are still under way.
+// on return.
+//
+// Each rotation's divide and square-root chain starts from the element the
+// previous rotation has just rotated, so the chains run one after another and
+// set the pace. The rest is arranged to keep the processor fed meanwhile: the
+// next element comes first and stays in a register, then the rest of rows p
+// and q and the pairs between p and q, which the next rotations read; the
+// remaining updates wait for the next rotation and run between the steps of
+// its chain, where they finish and retire while the chain runs instead of
+// piling up behind its end. Every element still sees the same rotations in the
+// same order.
 int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
     std::vector<double> scratch(2 * static_cast<std::size_t>(n));
     double* b = scratch.data(); // diagonal accumulated over the finished sweeps
@@ -69,6 +106,7 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
     }
     nrot = 0;
 
+    DeferredRotation deferred;
     for (int sweep = 1; sweep <= MaxSweeps; ++sweep) {
         // The sum of the off-diagonal magnitudes sets the threshold of the first
         // three sweeps. Later the threshold is zero and the sum would only tell
@@ -89,46 +127,59 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
         }
 
         for (int p = 0; p < n - 1; ++p) {
+            double* ap = a + p * n;
+            double dp = d[p];
+            double zp = z[p];
+            double apq = ap[p + 1]; // a[p][q] of the pair at hand
             for (int q = p + 1; q < n; ++q) {
-                const double apq = a[p * n + q];
                 const double g = 100.0 * std::fabs(apq);
-                if (sweep > 4 && std::fabs(d[p]) + g == std::fabs(d[p]) &&
-                    std::fabs(d[q]) + g == std::fabs(d[q])) {
-                    a[p * n + q] = 0.0;
+                const bool negligible = sweep > 4 && std::fabs(dp) + g == std::fabs(dp) &&
+                                        std::fabs(d[q]) + g == std::fabs(d[q]);
+                if (negligible || !(std::fabs(apq) > tresh)) {
+                    if (negligible)
+                        ap[q] = 0.0;
+                    if (q + 1 < n)
+                        apq = ap[q + 1];
                     continue;
                 }
-                if (!(std::fabs(apq) > tresh))
-                    continue;
 
-                double h = d[q] - d[p];
+                double h = d[q] - dp;
                 double t;
                 if (std::fabs(h) + g == std::fabs(h)) {
                     t = apq / h;
                 } else {
+                    // Dividing -1 where theta < 0 gives exactly the negated
+                    // quotient (division rounds symmetrically), with no branch
+                    // on a sign that is hard to predict.
+                    static constexpr double SignedOne[2] = {1.0, -1.0};
                     const double theta = 0.5 * h / apq;
-                    t = 1.0 / (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
-                    if (theta < 0.0)
-                        t = -t;
+                    t = SignedOne[theta < 0.0] /
+                        (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
                 }
+                deferred.Apply(a, v, n);
                 const double c = 1.0 / std::sqrt(t * t + 1.0);
                 const double s = t * c;
                 const double tau = s / (1.0 + c);
                 h = t * apq;
-                z[p] -= h;
+                zp -= h;
                 z[q] += h;
-                d[p] -= h;
+                dp -= h;
                 d[q] += h;
-                a[p * n + q] = 0.0;
+                ap[q] = 0.0;
 
-                RotateRows(a + p * n + q + 1, a + q * n + q + 1, n - q - 1, s, tau);
-                for (int j = 0; j < p; ++j)
-                    Rotate(a[j * n + p], a[j * n + q], s, tau);
-                for (int j = p + 1; j < q; ++j)
-                    Rotate(a[p * n + j], a[j * n + q], s, tau);
-                RotateRows(v + p * n, v + q * n, n, s, tau);
+                double* aq = a + q * n;
+                if (q + 1 < n) {
+                    apq = Rotate(ap[q + 1], aq[q + 1], s, tau);
+                    RotateRows(ap + q + 2, aq + q + 2, n - q - 2, s, tau);
+                }
+                RotateStrided(ap + p + 1, 1, a + (p + 1) * n + q, n, q - p - 1, s, tau);
+                deferred = {p, q, s, tau, true};
                 ++nrot;
             }
+            d[p] = dp;
+            z[p] = zp;
         }
+        deferred.Apply(a, v, n);
 
         for (int p = 0; p < n; ++p) {
             b[p] += z[p];
