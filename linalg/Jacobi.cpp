@@ -1,5 +1,6 @@
 #include "Jacobi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -95,11 +96,9 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
     double* b = scratch.data(); // diagonal accumulated over the finished sweeps
     double* z = b + n;          // diagonal corrections of the current sweep
 
-    for (int p = 0; p < n; ++p) {
-        for (int q = 0; q < n; ++q)
-            v[p * n + q] = 0.0;
+    std::fill_n(v, n * n, 0.0);
+    for (int p = 0; p < n; ++p)
         v[p * n + p] = 1.0;
-    }
     for (int p = 0; p < n; ++p) {
         b[p] = d[p] = a[p * n + p];
         z[p] = 0.0;
