@@ -76,11 +76,11 @@ void TransposeInPlace(double* m, int n) {
             std::swap(m[r * n + c], m[c * n + r]);
 }
 
-} // namespace
-
-// While it works, v holds the transpose of the eigenvector matrix, so that the
-// two columns a rotation combines are two contiguous rows; it is turned back
-// on return.
+// One sweep over the pairs above the diagonal: a pair is rotated when its
+// element exceeds tresh; in Late sweeps a pair negligible against both its
+// diagonal elements is set to zero instead (a template argument, so that each
+// kind of sweep gets a loop without the test). The last rotation's deferred
+// updates are left in `deferred`.
 //
 // Each rotation's divide and square-root chain starts from the element the
 // previous rotation has just rotated, so the chains run one after another and
@@ -91,6 +91,68 @@ void TransposeInPlace(double* m, int n) {
 // its chain, where they finish and retire while the chain runs instead of
 // piling up behind its end. Every element still sees the same rotations in the
 // same order.
+template <bool Late>
+void Sweep(double* a, int n, double* d, double* z, double* v, double tresh,
+           DeferredRotation& deferred, int& nrot) {
+    for (int p = 0; p < n - 1; ++p) {
+        double* ap = a + p * n;
+        double dp = d[p];
+        double zp = z[p];
+        double apq = ap[p + 1]; // a[p][q] of the pair at hand
+        for (int q = p + 1; q < n; ++q) {
+            const double g = 100.0 * std::fabs(apq);
+            const bool negligible = Late && std::fabs(dp) + g == std::fabs(dp) &&
+                                    std::fabs(d[q]) + g == std::fabs(d[q]);
+            if (negligible || !(std::fabs(apq) > tresh)) {
+                if (negligible)
+                    ap[q] = 0.0;
+                if (q + 1 < n)
+                    apq = ap[q + 1];
+                continue;
+            }
+
+            double h = d[q] - dp;
+            double t;
+            if (std::fabs(h) + g == std::fabs(h)) {
+                t = apq / h;
+            } else {
+                // Dividing -1 where theta < 0 gives exactly the negated
+                // quotient (division rounds symmetrically), with no branch
+                // on a sign that is hard to predict.
+                static constexpr double SignedOne[2] = {1.0, -1.0};
+                const double theta = 0.5 * h / apq;
+                t = SignedOne[theta < 0.0] / (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
+            }
+            deferred.Apply(a, v, n);
+            const double c = 1.0 / std::sqrt(t * t + 1.0);
+            const double s = t * c;
+            const double tau = s / (1.0 + c);
+            h = t * apq;
+            zp -= h;
+            z[q] += h;
+            dp -= h;
+            d[q] += h;
+            ap[q] = 0.0;
+
+            double* aq = a + q * n;
+            if (q + 1 < n) {
+                apq = Rotate(ap[q + 1], aq[q + 1], s, tau);
+                RotateRows(ap + q + 2, aq + q + 2, n - q - 2, s, tau);
+            }
+            RotateStrided(ap + p + 1, 1, a + (p + 1) * n + q, n, q - p - 1, s, tau);
+            deferred = {p, q, s, tau, true};
+            ++nrot;
+        }
+        d[p] = dp;
+        z[p] = zp;
+    }
+}
+
+} // namespace
+
+// While it works, v holds the transpose of the eigenvector matrix, so that the
+// two columns a rotation combines are two contiguous rows; it is turned back
+// on return.
 int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
     std::vector<double> scratch(2 * static_cast<std::size_t>(n));
     double* b = scratch.data(); // diagonal accumulated over the finished sweeps
@@ -125,59 +187,10 @@ int Jacobi(double* a, int n, double* d, double* v, int& nrot) {
             return 0;
         }
 
-        for (int p = 0; p < n - 1; ++p) {
-            double* ap = a + p * n;
-            double dp = d[p];
-            double zp = z[p];
-            double apq = ap[p + 1]; // a[p][q] of the pair at hand
-            for (int q = p + 1; q < n; ++q) {
-                const double g = 100.0 * std::fabs(apq);
-                const bool negligible = sweep > 4 && std::fabs(dp) + g == std::fabs(dp) &&
-                                        std::fabs(d[q]) + g == std::fabs(d[q]);
-                if (negligible || !(std::fabs(apq) > tresh)) {
-                    if (negligible)
-                        ap[q] = 0.0;
-                    if (q + 1 < n)
-                        apq = ap[q + 1];
-                    continue;
-                }
-
-                double h = d[q] - dp;
-                double t;
-                if (std::fabs(h) + g == std::fabs(h)) {
-                    t = apq / h;
-                } else {
-                    // Dividing -1 where theta < 0 gives exactly the negated
-                    // quotient (division rounds symmetrically), with no branch
-                    // on a sign that is hard to predict.
-                    static constexpr double SignedOne[2] = {1.0, -1.0};
-                    const double theta = 0.5 * h / apq;
-                    t = SignedOne[theta < 0.0] /
-                        (std::fabs(theta) + std::sqrt(1.0 + theta * theta));
-                }
-                deferred.Apply(a, v, n);
-                const double c = 1.0 / std::sqrt(t * t + 1.0);
-                const double s = t * c;
-                const double tau = s / (1.0 + c);
-                h = t * apq;
-                zp -= h;
-                z[q] += h;
-                dp -= h;
-                d[q] += h;
-                ap[q] = 0.0;
-
-                double* aq = a + q * n;
-                if (q + 1 < n) {
-                    apq = Rotate(ap[q + 1], aq[q + 1], s, tau);
-                    RotateRows(ap + q + 2, aq + q + 2, n - q - 2, s, tau);
-                }
-                RotateStrided(ap + p + 1, 1, a + (p + 1) * n + q, n, q - p - 1, s, tau);
-                deferred = {p, q, s, tau, true};
-                ++nrot;
-            }
-            d[p] = dp;
-            z[p] = zp;
-        }
+        if (sweep > 4)
+            Sweep<true>(a, n, d, z, v, tresh, deferred, nrot);
+        else
+            Sweep<false>(a, n, d, z, v, tresh, deferred, nrot);
         deferred.Apply(a, v, n);
 
         for (int p = 0; p < n; ++p) {
