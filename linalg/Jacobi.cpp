@@ -35,9 +35,10 @@ inline void RotateStrided(double* __restrict x, int xStep, double* __restrict y,
         Rotate(*x, *y, s, tau);
 }
 
-// The updates of rotation (p, q) that no later rotation of the sweep reads
-// before the next one is under way: the pairs in columns p and q above row p,
-// and rows p and q of the transposed eigenvector matrix.
+// The updates of rotation (p, q) that the rotations after it in the sweep do
+// not read: the pairs in columns p and q above row p, and rows p and q of the
+// transposed eigenvector matrix. Only later updates of the same kind and the
+// next sweep read them, so they can wait for the next rotation.
 struct DeferredRotation {
     int p = 0;
     int q = 0;
