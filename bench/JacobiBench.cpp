@@ -44,10 +44,15 @@ void RunEigen(benchmark::State& state, const std::vector<std::vector<double>>& m
 
 // One rotation's dependent chain: theta, t, c, s, tau from the element and
 // the diagonal, then the next element as the rotation leaves it, which is
-// where the next rotation starts.
+// where the next rotation starts. The pair's other elements are hidden from
+// the compiler, as matrix elements are: a known g of 1 would let it drop the
+// multiplication g * tau from the chain.
 void RotationChain(benchmark::State& state) {
     double apq = 1.3;
-    const double dp = 2.0, dq = 5.0, g = 1.0, h1 = 0.5;
+    const double dp = 2.0, dq = 5.0;
+    double g = 1.0, h1 = 0.5;
+    benchmark::DoNotOptimize(g);
+    benchmark::DoNotOptimize(h1);
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) {
             const double h = dq - dp;
