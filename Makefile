@@ -56,11 +56,14 @@ package: build
 	@ls pca-test_*.deb
 
 # Release benchmarks; the table goes to docs/benchmarks.md and into the README.
+# Short repetitions in random order, so that a burst of load on the machine
+# spreads over every benchmark instead of skewing one ratio.
 bench:
 	@tools/deps.sh $(PACKAGES) libbenchmark-dev xvfb xdotool python3
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test
-	@build/bench/bench/pca_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
+		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json
 	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window > build/bench/startup.txt
 	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \

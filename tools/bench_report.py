@@ -22,7 +22,8 @@ def medians(path):
             continue
         name = b.get("run_name", b["name"])
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
-        found[name] = {"time": b["real_time"] * scale, "rotations": b.get("rotations")}
+        found[name] = {"time": b["real_time"] * scale, "rotations": b.get("rotations"),
+                       "repetitions": b.get("repetitions", 1)}
     return data["context"], found
 
 
@@ -96,7 +97,9 @@ def table(context, b, startup):
               "|---|---|---|---|---|\n")
     return (f"Measured on {machine(context)}.\n\n" + header + "\n".join(rows) + "\n\n"
             "The floor of `Jacobi` is its rotation count times the latency of one "
-            "rotation's dependent divide and square-root chain, measured in the same run.\n")
+            "rotation's dependent divide and square-root chain, measured in the same run. "
+            f"Each time is the median of {b['RotationChain']['repetitions']} repetitions "
+            "run in random order.\n")
 
 
 def main():
