@@ -119,10 +119,27 @@ std::string Positional(const DecimalDigits& number, int decimals, bool grouped) 
     return text;
 }
 
+// The message quotes the text, with a NUL as \0 and cut to QuotedLength
+// characters, the last of them "…", so that a long paste keeps the dialog
+// within the screen.
+constexpr std::size_t QuotedLength = 40;
+
+bool StartsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
 [[noreturn]] void Reject(const std::string& text) {
+    const std::size_t characters = std::count_if(text.begin(), text.end(), StartsCharacter);
+    const std::size_t kept = characters > QuotedLength ? QuotedLength - 1 : characters;
     std::string shown;
-    for (char c : text)
+    std::size_t seen = 0;
+    for (char c : text) {
+        if (StartsCharacter(c) && seen++ == kept)
+            break;
         shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    }
+    if (kept < characters)
+        shown += "\u2026";
     throw ConversionError("\"" + shown + "\" is not a valid number");
 }
 

@@ -10,8 +10,9 @@
 // where sep is Regional.decimalSeparator and the exponent is e or E, an optional
 // sign and digits. Anything else throws ConversionError: empty text, letters,
 // inf, nan, hex, thousands separators, a second separator, an embedded NUL and
-// values too large for a double. A value too small for a double reads as zero
-// of its sign.
+// values too large for a double; its message quotes the text, cut to 40
+// characters with "…" when longer. A value too small for a double reads as
+// zero of its sign.
 //
 // FloatToStr writes the general format: the value rounded to 15 significant
 // digits, trailing zeros dropped, the separator only before a remaining

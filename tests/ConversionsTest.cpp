@@ -195,3 +195,31 @@ TEST_F(GermanProcessLocale, RegionalSettingsComeFromTheUserLocale) {
 }
 
 } // namespace
+
+namespace {
+
+// The error quotes at most 40 characters, counting a multi-byte character as
+// one and cutting none in half.
+TEST_F(Conversions, RejectedTextIsQuotedShort) {
+    struct Case {
+        std::string text, quoted;
+    };
+    const std::string forty = std::string(39, 'a') + "b";
+    const std::string hangul = "\ud55c"; // three bytes
+    std::string nuls;                    // each NUL is shown as \0
+    for (int i = 0; i < 39; ++i)
+        nuls += "\\0";
+    for (const Case& c : {Case{forty, forty}, Case{forty + "c", std::string(39, 'a') + "\u2026"},
+                          Case{std::string(50, '\0'), nuls + "\u2026"},
+                          Case{std::string(38, 'x') + hangul + hangul + "y",
+                               std::string(38, 'x') + hangul + "\u2026"}}) {
+        try {
+            StrToFloat(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.what(), "\"" + c.quoted + "\" is not a valid number");
+        }
+    }
+}
+
+} // namespace
