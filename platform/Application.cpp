@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -14,9 +16,16 @@ public:
     }
 
 private:
+    // A window manager puts the caption beside its title-bar buttons, which a
+    // box as narrow as its short text would leave no room for.
+    static constexpr int MinimumWidth = 240;
+
     static void Show(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
         QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
                         QMessageBox::Ok, QApplication::activeWindow());
+        if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+            grid->addItem(new QSpacerItem(MinimumWidth, 0), grid->rowCount(), 0, 1,
+                          grid->columnCount());
         box.exec();
     }
 };
@@ -41,11 +50,16 @@ void ShowException(const std::exception& e) {
 void ShowCurrentException() {
     try {
         throw;
+    } catch (const EAbort&) {
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {
         current->ErrorDialog("");
     }
+}
+
+void Abort() {
+    throw EAbort();
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -25,8 +25,16 @@ void MessageBox(const std::string& text, const std::string& caption);
 void ShowException(const std::exception& e);
 
 // Inside a catch block: shows the exception being handled; one of a type we do
-// not know is shown as an error with an empty message.
+// not know is shown as an error with an empty message, and EAbort not at all.
 void ShowCurrentException();
+
+// The silent exception: it ends the handler in progress like any error, but
+// shows nothing, for a handler that has already told the user.
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+[[noreturn]] void Abort();
 
 // Wraps an event handler so that no exception ever unwinds through Qt: whatever
 // it throws ends the handler and is shown in the error dialog.

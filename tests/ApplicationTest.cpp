@@ -56,6 +56,7 @@ public:
             text = box->text();
             title = box->windowTitle();
             buttons = static_cast<int>(box->buttons().size());
+            width = box->width();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
         });
@@ -63,7 +64,7 @@ public:
     }
 
     QString text, title;
-    int buttons = 0;
+    int buttons = 0, width = 0;
 
 private:
     QTimer timer;
@@ -75,6 +76,8 @@ TEST(Application, RealMessageBoxHasTextCaptionAndOneOkButton) {
     EXPECT_EQ(answerer.text, "Invalid Inpout");
     EXPECT_EQ(answerer.title, "Error");
     EXPECT_EQ(answerer.buttons, 1);
+    // Room for the caption beside a window manager's title-bar buttons.
+    EXPECT_GE(answerer.width, 240);
 }
 
 TEST(Application, RealErrorDialogShowsTheMessage) {
