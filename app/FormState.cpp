@@ -51,6 +51,8 @@ void TFormState::SelectAndProject() {
     Transpose(FinalV.data(), VT.data(), PixelCount, NumComponents);
     WriteResultFile(Lines, "V_T.txt", VT, NumberFormat::Fixed);
     ProjectPatterns();
+    if (InputProjected)
+        ProjectInput();
 }
 
 void TFormState::SelectComponents(const double* d, const double* v, int n) {
@@ -81,6 +83,7 @@ void TFormState::ProjectInput() {
     for (int i = 0; i < PixelCount; ++i)
         CenteredY[i] = Y[i] - Mean[i];
     MatMul(VT.data(), CenteredY.data(), WY.data(), NumComponents, PixelCount, PixelCount, 1);
+    InputProjected = true;
 }
 
 std::array<double, PatternCount> TFormState::Distances() const {

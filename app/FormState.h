@@ -25,6 +25,7 @@ struct TFormState {
     std::array<double, PixelCount * PixelCount> V{};     // eigenvectors as columns
     Pattern Y{};                                         // input pattern
     Pattern CenteredY{};                                 // centred input
+    bool InputProjected = false; // "3. Pattern " has projected Y at least once
 
     int NumComponents = 0;                  // retained components
     std::vector<double> FinalV, VT;         // 9 x count, count x 9
@@ -40,7 +41,9 @@ struct TFormState {
     int Decompose();
 
     // The rest of the PCA step: the eigenpairs before and after ordering to
-    // their files, the retained components and the training weights.
+    // their files, the retained components and the training weights. An input
+    // projected before is projected again into the new components, so that
+    // its weights and the training weights come from the same run.
     void SelectAndProject();
 
     // Retains the eigenvectors whose eigenvalue exceeds 1.0, replacing every

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "BoxText.h"
 #include "Conversions.h"
 #include "FormDescription.h"
 #include "FormFont.h"
@@ -8,6 +9,8 @@
 #include "Shape.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,11 +29,30 @@ void SetCaption(QLabel* label, const QString& text) {
     label->adjustSize();
 }
 
+QColor Grey(int level) {
+    return QColor::fromRgb(GreyColour(level));
+}
+
 void PaintGrey(QLineEdit* box, int level) {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor::fromRgb(GreyColour(level)));
-    palette.setColor(QPalette::Text, NeedsLightText(level) ? Qt::white : Qt::black);
+    palette.setColor(QPalette::Base, Grey(level));
+    palette.setColor(QPalette::Text, Grey(BoxTextLevel(level, true)));
+    palette.setColor(QPalette::Disabled, QPalette::Text, Grey(BoxTextLevel(level, false)));
     box->setPalette(palette);
+}
+
+// The drawing of the menu entry, in every size it was rendered.
+QIcon ToolIcon() {
+    QIcon icon;
+    for (const QString& image : QDir(":/icons").entryList({"*.png"}))
+        icon.addFile(":/icons/" + image);
+    return icon;
+}
+
+// Puts the user back at a box whose text was refused, ready to type over it.
+void FocusForRetyping(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 } // namespace
@@ -49,6 +71,7 @@ void TForm1::CreateControls() {
     using namespace FormDescription;
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(Form.caption));
+    setWindowIcon(ToolIcon());
     setFixedSize(Form.clientWidth, Form.clientHeight);
     setFont(FormFont(Form.font));
     QPalette palette = this->palette();
@@ -73,7 +96,9 @@ void TForm1::CreateControls() {
         button->setObjectName(entry.name);
         button->setGeometry(entry.left, entry.top, entry.width, entry.height);
         button->setEnabled(entry.enabled);
-        button->setAutoDefault(false);
+        // Enter presses the focused button, as Space does; outside a dialog
+        // no button is the default, so Enter elsewhere presses none.
+        button->setAutoDefault(true);
     }
 
     std::array<PatternGrid*, Grids.size()> grids = {&EditX1, &EditX2, &EditX3, &EditX4, &EditY};
@@ -178,9 +203,17 @@ void TForm1::BtnNewClick() {
 void TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
     for (int slot = 0; slot < PixelCount; ++slot) {
         QLineEdit* box = boxes[SlotBox[slot] - 1];
-        const double value = StrToFloat(box->text().toStdString());
+        double value;
+        try {
+            value = StrToFloat(box->text().toStdString());
+        } catch (const ConversionError& e) {
+            ShowException(ConversionError(box->accessibleName().toStdString() + ": " + e.what()));
+            FocusForRetyping(box);
+            Abort();
+        }
         if (!IsGreyLevel(value)) {
             MessageBox("Invalid Inpout", "Error");
+            FocusForRetyping(box);
             return;
         }
         destination[slot] = value;
