@@ -2,47 +2,47 @@
 #define TESTS_FORMFIXTURE_H
 
 #include "DialogRecorder.h"
+#include "RecordingWindow.h"
 #include "TempDir.h"
 #include "Unit1.h"
 
 #include "Conversions.h"
-#include "Shape.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// A real window in its own working folder, with the dialogs recorded.
+// The form on a recording platform, in its own working folder, with the
+// dialogs recorded.
 class FormTest : public testing::Test {
 protected:
     void SetUp() override {
         Regional = RegionalSettings{};
-        form = std::make_unique<TForm1>();
-        form->show();
+        form = std::make_unique<TForm1>(platform);
+        form->Window().Show();
     }
     void TearDown() override { form.reset(); }
 
-    QLineEdit* Box(const char* grid, int box) const {
-        return form->findChild<QLineEdit*>(QString("%1_%2").arg(grid).arg(box));
+    RecordingWindow& Window() const { return static_cast<RecordingWindow&>(form->Window()); }
+    TEdit* Box(const char* grid, int box) const {
+        return &form->Window().Find<TEdit>(std::string(grid) + "_" + std::to_string(box));
     }
-    void Type(const char* grid, int box, const QString& text) const {
-        Box(grid, box)->setText(text);
+    void Type(const char* grid, int box, const std::string& text) const {
+        Box(grid, box)->SetText(text);
     }
     void TypeGrid(const char* grid, const std::array<const char*, 9>& texts) const {
         for (int b = 1; b <= 9; ++b)
             Type(grid, b, texts[b - 1]);
     }
     void FullRun() const {
-        for (QPushButton* b :
+        for (TButton* b :
              {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput, form->BtnDistance})
-            b->click();
+            b->Click();
     }
 
     TempDir dir;
     DialogRecorder dialogs;
+    RecordingPlatform platform;
     std::unique_ptr<TForm1> form;
 };
 
