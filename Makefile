@@ -48,11 +48,22 @@ fuzz:
 		-artifact_prefix=build/fuzz/ \
 		build/fuzz/corpus tests/fuzz/corpus
 
-# A Debian package of the release build, in this folder:
-# apt-get install ./pca-test_*.deb
-package: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null
-	@cp $(BUILD)/pca-test_*.deb .
+# A Debian package, in this folder: apt-get install ./pca-test_*.deb
+# Its own Release build in build/package, compiled and linked with Debian's
+# hardening flags; the project's floating-point options come after them and
+# win, and the tests run in that build to show that no result changes.
+# lintian must report no error, warning or note.
+package:
+	@tools/deps.sh $(PACKAGES) lintian
+	@eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+		cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" >/dev/null
+	@cmake --build build/package
+	@ctest --test-dir build/package --output-on-failure -j $$(nproc)
+	@rm -f build/package/pca-test_*.deb pca-test_*.deb
+	@cd build/package && cpack -G DEB >/dev/null
+	@lintian --fail-on error,warning,info --display-info build/package/pca-test_*.deb
+	@cp build/package/pca-test_*.deb .
 	@ls pca-test_*.deb
 
 # Release benchmarks; the table goes to docs/benchmarks.md and into the README.

@@ -14,6 +14,15 @@ class FileWriteError : public std::runtime_error {
 // replaces an existing file of that name atomically: the content goes to a
 // temporary file in the same folder first, which is then put in place of the
 // target, so the target is either the old file or the complete new one.
+// What the user set about the file holds as if it were written into:
+// - an existing file keeps its permission bits; a new one gets those of a
+//   plain new file;
+// - a file the user may not write is left alone and the save fails;
+// - a symbolic link stays, and the file it leads to gets the content;
+// - a device or FIFO takes the bytes itself;
+// - when the folder takes no new file but the file itself is writable, the
+//   file is written in place: the one case where a file is not replaced
+//   atomically.
 // Throws FileWriteError and leaves no temporary file on failure. Each operating
 // system has its own implementation.
 void SaveFileContents(const std::string& fileName, const std::string& bytes);

@@ -24,6 +24,7 @@ public:
     ~TempDir() {
         std::filesystem::current_path(previous);
         std::error_code ignored;
+        UnlockFolders(ignored);
         std::filesystem::remove_all(path, ignored);
     }
     TempDir(const TempDir&) = delete;
@@ -32,6 +33,20 @@ public:
     std::filesystem::path path;
 
 private:
+    // A test may take the write permission off a folder; its owner could then
+    // not remove what is in it. Each folder is unlocked before it is entered.
+    void UnlockFolders(std::error_code& error) const {
+        using std::filesystem::perms;
+        std::filesystem::permissions(path, perms::owner_all, std::filesystem::perm_options::add,
+                                     error);
+        for (auto entry = std::filesystem::recursive_directory_iterator(path, error);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->is_directory(error) && !entry->is_symlink(error))
+                std::filesystem::permissions(entry->path(), perms::owner_all,
+                                             std::filesystem::perm_options::add, error);
+        }
+    }
+
     std::filesystem::path previous;
 };
 

@@ -1,15 +1,52 @@
 #include "SaveFile.h"
 
+#include "FileDescriptor.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 [[noreturn]] void Fail(const std::string& fileName, int error) {
     throw FileWriteError("Could not save the file \"" + fileName + "\": " + std::strerror(error));
+}
+
+// The kernel gives up on a path after this many symbolic links.
+constexpr int MaxLinkHops = 40;
+
+// The file a write to `fileName` would reach: symbolic links are followed one
+// by one, a relative one from the folder it lives in. A link to nothing gives
+// the name it points to, which a write would create.
+fs::path LinkTarget(const std::string& fileName) {
+    fs::path path = fileName;
+    std::error_code error;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(path, error)); ++hops) {
+        if (hops == MaxLinkHops)
+            Fail(fileName, ELOOP);
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            Fail(fileName, error.value());
+        path = path.parent_path() / target;
+    }
+    return path;
+}
+
+// The existing file opened for writing, which answers whether the user may
+// write it exactly as a write would; none when there is no such file. The open
+// does not block, so a FIFO without a reader fails; the writes later do block.
+FileDescriptor OpenExisting(const std::string& fileName, const fs::path& target) {
+    FileDescriptor file(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file && errno != ENOENT)
+        Fail(fileName, errno);
+    if (file && fcntl(file.Get(), F_SETFL, 0) != 0)
+        Fail(fileName, errno);
+    return file;
 }
 
 // mkstemp creates its file readable by the owner only; a result file gets the
@@ -20,7 +57,8 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// Returns 0 or the error number.
+int WriteAll(int fd, const std::string& bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -28,31 +66,60 @@ bool WriteAll(int fd, const std::string& bytes) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    return true;
+    return 0;
+}
+
+// The errors of a folder that takes no new entry, though a file in it may
+// still be writable.
+bool FolderRefusesNewFiles(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Not atomic: the file is emptied and then filled.
+void WriteInPlace(const std::string& fileName, FileDescriptor& file, const struct stat& info,
+                  const std::string& bytes) {
+    int error = S_ISREG(info.st_mode) && ftruncate(file.Get(), 0) != 0 ? errno : 0;
+    if (error == 0)
+        error = WriteAll(file.Get(), bytes);
+    const int closeError = file.Close();
+    if (error == 0)
+        error = closeError;
+    if (error != 0)
+        Fail(fileName, error);
 }
 
 } // namespace
 
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
-    const std::size_t slash = fileName.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-    std::string temporary = folder + "." + base + ".XXXXXX";
-
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    const fs::path target = LinkTarget(fileName);
+    FileDescriptor existing = OpenExisting(fileName, target);
+    struct stat info {};
+    if (existing && fstat(existing.Get(), &info) != 0)
         Fail(fileName, errno);
-    int error = 0;
-    if (fchmod(fd, NewFileMode()) != 0 || !WriteAll(fd, bytes))
-        error = errno;
+    // A device or FIFO the user points at takes the bytes; a regular file put
+    // in its place would undo that choice.
+    if (existing && !S_ISREG(info.st_mode))
+        return WriteInPlace(fileName, existing, info, bytes);
+
+    std::string temporary =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (existing && FolderRefusesNewFiles(error))
+            return WriteInPlace(fileName, existing, info, bytes);
+        Fail(fileName, error);
+    }
+    const mode_t mode = existing ? info.st_mode & 07777 : NewFileMode();
+    int error = fchmod(fd, mode) != 0 ? errno : WriteAll(fd, bytes);
     if (close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && rename(temporary.c_str(), fileName.c_str()) != 0)
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0)
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs a test binary as a user that permissions apply to. Root may write any
+# file, so as root the binary runs as nobody, copied into a scratch folder of
+# nobody's (the build folder may be out of nobody's reach); otherwise it runs
+# as it is. Where nobody cannot be used, the test is skipped (exit 77), except
+# in CI, where it fails.
+set -eu
+binary=$1
+shift
+if [ "$(id -u)" -ne 0 ]; then
+    exec "$binary" "$@"
+fi
+
+scratch=$(mktemp -d /tmp/pca-test-nobody-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+cp "$binary" "$scratch/"
+copy="$scratch/$(basename "$binary")"
+chown -R nobody:nogroup "$scratch"
+cd "$scratch"
+
+as_nobody() {
+    setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
+}
+if ! reason=$(as_nobody test -x "$copy" 2>&1); then
+    echo "cannot run $copy as nobody: ${reason:-not executable for nobody}" >&2
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+fi
+status=0
+TMPDIR="$scratch" as_nobody "$copy" "$@" || status=$?
+exit "$status"
