@@ -106,8 +106,11 @@ void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     if (existing && !S_ISREG(info.st_mode))
         return WriteInPlace(fileName, existing, info, bytes);
 
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Appended piece by piece: GCC 12 warns falsely about "." + a temporary.
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temporary = (target.parent_path() / hidden).string();
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
