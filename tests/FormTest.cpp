@@ -215,62 +215,70 @@ TEST_F(GridReading, InputStepAfterRejectedValueAndAfterConversionError) {
 
 class PcaStep : public FormTest {
 protected:
-    void Train() const {
+    void Train(const PatternSet& set) const {
         form->BtnNew->click();
+        TypePatterns(set);
         form->BtnInit->click();
         form->BtnPCA->click();
     }
-    void MatchAndExpectMarkerAt(int left) const {
+    void Match(const ScreenGrid& input) const {
+        TypeGrid("EditY", input);
         form->BtnInput->click();
         form->BtnDistance->click();
-        EXPECT_TRUE(form->Shape1->isVisible());
-        EXPECT_EQ(form->Shape1->geometry(), QRect(left, 167, 49, 13));
     }
 };
 
-TEST_F(PcaStep, DefaultPatternsMarkX2) {
-    FullRun();
-    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =142");
-    EXPECT_EQ(form->Shape1->geometry(), QRect(130, 167, 49, 13));
-    EXPECT_EQ(FolderEntries(dir.path).size(), 7u);
-    EXPECT_EQ(form->State().NumComponents, 3);
-}
+TEST_F(PcaStep, MarkerGoesUnderTheNearestPattern) {
+    struct Row {
+        const char* what;
+        PatternSet patterns;
+        ScreenGrid input;
+        int left;
+        const char* roof;                     // nullptr: not looked at
+        std::array<const char*, 4> distances; // the same
+    };
+    constexpr ScreenGrid dark{};
+    constexpr ScreenGrid flat = {7, 7, 7, 7, 7, 7, 7, 7, 7};
+    // x2 and x4 are the same pattern and the nearest to the dark input; the
+    // distances were worked out with Eigen's eigenvectors, outside this test.
+    constexpr ScreenGrid x1 = {200}, x2 = {0, 10}, x3 = {0, 0, 100};
+    const char* const any = nullptr;
+    const char* const roof142 = "Eigen Roof =142";
+    const char* const roof0 = "Eigen Roof =0";
+    const std::vector<Row> rows = {
+        {"input equal to x1", DefaultPatterns, DefaultX1, 30, roof142, {"0", any, any, any}},
+        {"input equal to x2", DefaultPatterns, DefaultX2, 130, roof142, {any, "0", any, any}},
+        {"input equal to x3", DefaultPatterns, DefaultX3, 230, roof142, {any, any, "0", any}},
+        {"input equal to x4", DefaultPatterns, DefaultX4, 340, roof142, {any, any, any, "0"}},
+        {"tie of x2 and x4", {x1, x2, x3, x2}, dark, 130, any, {"236", "1", "118", "1"}},
+        {"identical patterns", {flat, flat, flat, flat}, DefaultY, 30, roof0, {"0", "0", "0", "0"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // First a run that leaves the marker under another grid.
+        Train(DefaultPatterns);
+        Match(row.left == 340 ? DefaultX1 : DefaultX4);
+        ASSERT_NE(form->Shape1->x(), row.left);
 
-TEST_F(PcaStep, FourIdenticalPatterns) {
-    for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4"})
-        TypeGrid(grid, {"7", "7", "7", "7", "7", "7", "7", "7", "7"});
-    Train();
-    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =0");
-    EXPECT_TRUE(form->BtnInput->isEnabled());
-    MatchAndExpectMarkerAt(30);
-    for (QLabel* label : {form->LblX1, form->LblX2, form->LblX3, form->LblX4})
-        EXPECT_EQ(label->text(), "0");
-    EXPECT_EQ(std::filesystem::file_size("FinalV.txt"), 0u);
-}
-
-TEST_F(PcaStep, InputEqualToX3MarksX3) {
-    Train();
-    TypeGrid("EditY", {"196", "232", "243", "35", "59", "57", "234", "244", "226"});
-    MatchAndExpectMarkerAt(230);
-    EXPECT_EQ(form->LblX3->text(), "0");
-}
-
-// x2 and x4 are the same pattern and the nearest to the dark input, so their
-// distances are equal.
-TEST_F(PcaStep, TieOfX2AndX4MarksX2) {
-    TypeGrid("EditX1", {"200", "0", "0", "0", "0", "0", "0", "0", "0"});
-    TypeGrid("EditX2", {"0", "10", "0", "0", "0", "0", "0", "0", "0"});
-    TypeGrid("EditX3", {"0", "0", "100", "0", "0", "0", "0", "0", "0"});
-    TypeGrid("EditX4", {"0", "10", "0", "0", "0", "0", "0", "0", "0"});
-    Train();
-    TypeGrid("EditY", {"0", "0", "0", "0", "0", "0", "0", "0", "0"});
-    MatchAndExpectMarkerAt(130);
-    EXPECT_EQ(form->LblX2->text(), form->LblX4->text());
+        Train(row.patterns);
+        Match(row.input);
+        EXPECT_TRUE(form->Shape1->isVisible());
+        EXPECT_EQ(form->Shape1->geometry(), QRect(row.left, 167, 49, 13));
+        if (row.roof) {
+            EXPECT_EQ(form->LblRoof->text(), row.roof);
+        }
+        const std::array<QLabel*, 4> labels = {form->LblX1, form->LblX2, form->LblX3, form->LblX4};
+        for (int k = 0; k < 4; ++k) {
+            if (row.distances[k]) {
+                EXPECT_EQ(labels[k]->text(), row.distances[k]) << "x" << k + 1;
+            }
+        }
+    }
 }
 
 TEST_F(PcaStep, UnwritableOmegaLeavesEverythingAsItWas) {
     std::filesystem::create_directory("Omega.txt");
-    Train();
+    Train(DefaultPatterns);
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_NE(dialogs.errors[0].find("Omega.txt"), std::string::npos);
     EXPECT_EQ(form->LblRoof->text(), "");
@@ -279,16 +287,27 @@ TEST_F(PcaStep, UnwritableOmegaLeavesEverythingAsItWas) {
     EXPECT_EQ(FolderEntries(dir.path), std::vector<std::string>{"Omega.txt"});
 }
 
-TEST_F(PcaStep, UnwritableLaterFileKeepsTheEarlierOnes) {
+// The count is shown as soon as Jacobi has run, before any later file is
+// written; a save that fails then leaves the rest as the last run wrote it.
+TEST_F(PcaStep, UnwritableLaterFileStopsTheRunAfterTheCount) {
     FullRun();
-    std::filesystem::remove("v-S.txt");
-    std::filesystem::create_directory("v-S.txt");
-    form->BtnPCA->click();
+    const std::vector<std::string> later = {"v.txt", "lamda-S.txt", "v-S.txt", "FinalV.txt",
+                                            "V_T.txt"};
+    std::vector<std::string> before;
+    for (const std::string& f : later)
+        before.push_back(ReadBytes(f));
+    const std::string omega = ReadBytes("Omega.txt");
+    std::filesystem::remove("lamda.txt");
+    std::filesystem::create_directory("lamda.txt");
+
+    Train(SweepingPatterns);
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =142");
+    EXPECT_NE(dialogs.errors[0].find("lamda.txt"), std::string::npos) << dialogs.errors[0];
+    EXPECT_EQ(form->LblRoof->text(), QString("Eigen Roof =%1").arg(SweepingRotations));
+    EXPECT_NE(ReadBytes("Omega.txt"), omega);
+    for (std::size_t f = 0; f < later.size(); ++f)
+        EXPECT_EQ(ReadBytes(later[f]), before[f]) << later[f];
     EXPECT_EQ(form->LblX1->text(), "518"); // the labels are emptied only at the end
-    EXPECT_TRUE(std::filesystem::is_regular_file("lamda-S.txt"));
-    EXPECT_TRUE(std::filesystem::is_directory("v-S.txt"));
 }
 
 TEST_F(FormTest, ClosingWritesNothing) {

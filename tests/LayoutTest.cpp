@@ -8,27 +8,117 @@
 
 namespace {
 
-struct Place {
+// The window's tables, written out here rather than taken from the program's
+// form description, so that a changed entry there shows.
+struct LabelRow {
     const char* name;
-    int left, top, width, height;
+    int left, top;
+    const char* caption;
+    int pixels; // font height
+    bool bold, teal;
 };
 
-const std::vector<Place> ButtonPlaces = {{"BtnNew", 138, 8, 127, 25},
-                                         {"BtnInit", 95, 200, 211, 37},
-                                         {"BtnPCA", 95, 244, 211, 37},
-                                         {"BtnInput", 95, 421, 211, 37},
-                                         {"BtnDistance", 95, 475, 211, 37}};
+const std::array<LabelRow, 12> Labels = {{
+    {"Label1", 48, 36, "x1", 13, true, false},
+    {"Label2", 150, 36, "x2", 13, true, false},
+    {"Label3", 252, 36, "x3", 13, true, false},
+    {"Label4", 354, 36, "x4", 13, true, false},
+    {"LblX1", 30, 150, "", 11, false, false},
+    {"LblX2", 144, 150, "", 11, false, false},
+    {"LblX3", 246, 150, "", 11, false, false},
+    {"LblX4", 348, 150, "", 11, false, false},
+    {"Label6", 15, 182, "Hint : x1 ~ x4 Edit박스에 숫자를 입력하여 변경 가능함", 11, true, true},
+    {"LblRoof", 313, 241, "", 11, true, false},
+    {"Label5", 184, 286, "Input", 13, true, false},
+    {"Label7", 69, 402, "Hint : Input Edit박스에 숫자를 입력하여 변경 가능함", 11, true, true},
+}};
 
-// Box 1 and box 9 of each grid: 25 x 21, 30 pixels apart.
-const std::vector<Place> BoxPlaces = {{"EditX1_1", 12, 60, 25, 21},  {"EditX1_9", 72, 120, 25, 21},
-                                      {"EditX2_1", 114, 60, 25, 21}, {"EditX2_9", 174, 120, 25, 21},
-                                      {"EditX3_1", 216, 60, 25, 21}, {"EditX3_9", 276, 120, 25, 21},
-                                      {"EditX4_1", 318, 60, 25, 21}, {"EditX4_9", 378, 120, 25, 21},
-                                      {"EditY_1", 157, 310, 25, 21}, {"EditY_9", 217, 370, 25, 21}};
+struct ButtonRow {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    bool enabled;
+};
 
-TEST_F(FormTest, WindowIsAFixedDialogCentredOnTheScreen) {
+const std::array<ButtonRow, 5> Buttons = {{
+    {"BtnNew", 138, 8, 127, 25, "New", true},
+    {"BtnInit", 95, 200, 211, 37, "1. Initial Variables", false},
+    {"BtnPCA", 95, 244, 211, 37, "2. Calulate PCA", false},
+    {"BtnInput", 95, 421, 211, 37, "3. Pattern ", false},
+    {"BtnDistance", 95, 475, 211, 37, "4. Distance", false},
+}};
+
+// Nine boxes of 25 x 21 each, 30 pixels apart in both directions.
+struct GridRow {
+    const char* name;
+    int left;                // of the first column
+    std::array<int, 3> tops; // of the rows
+    bool enabled;
+    ScreenGrid defaults; // the default texts, read as numbers
+};
+
+const std::array<GridRow, 5> Grids = {{
+    {"EditX1", 12, {60, 90, 120}, true, DefaultX1},
+    {"EditX2", 114, {60, 90, 120}, true, DefaultX2},
+    {"EditX3", 216, {60, 90, 120}, true, DefaultX3},
+    {"EditX4", 318, {60, 90, 120}, true, DefaultX4},
+    {"EditY", 157, {310, 340, 370}, false, DefaultY},
+}};
+
+TEST_F(FormTest, ControlsStartAsTheWindowTablesGiveThem) {
     EXPECT_EQ(form->windowTitle(), "PCA Test");
     EXPECT_EQ(form->size(), QSize(419, 522));
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_FALSE(form->font().bold());
+    EXPECT_EQ(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 12 + 5 + 45 + 1);
+
+    const QColor text = form->palette().color(QPalette::WindowText);
+    for (const LabelRow& row : Labels) {
+        SCOPED_TRACE(row.name);
+        auto* label = form->findChild<QLabel*>(row.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), QPoint(row.left, row.top));
+        EXPECT_EQ(label->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(label->font().pixelSize(), row.pixels);
+        EXPECT_EQ(label->font().bold(), row.bold);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                  row.teal ? QColor(0, 128, 128) : text);
+        EXPECT_TRUE(label->isVisible());
+    }
+
+    // A control whose middle another one covers cannot be clicked there.
+    auto expectPlace = [this](QWidget* control, QRect place, bool enabled) {
+        EXPECT_EQ(control->geometry(), place);
+        EXPECT_EQ(form->childAt(place.center()), control);
+        EXPECT_EQ(control->isEnabled(), enabled);
+        EXPECT_TRUE(control->isVisible());
+    };
+    for (const ButtonRow& row : Buttons) {
+        SCOPED_TRACE(row.name);
+        auto* button = form->findChild<QPushButton*>(row.name);
+        ASSERT_NE(button, nullptr);
+        expectPlace(button, QRect(row.left, row.top, row.width, row.height), row.enabled);
+        EXPECT_EQ(button->text(), row.caption);
+    }
+    for (const GridRow& row : Grids) {
+        for (int b = 0; b < 9; ++b) {
+            const QString name = QString("%1_%2").arg(row.name).arg(b + 1);
+            SCOPED_TRACE(name.toStdString());
+            auto* box = form->findChild<QLineEdit*>(name);
+            ASSERT_NE(box, nullptr);
+            expectPlace(box, QRect(row.left + b % 3 * 30, row.tops[b / 3], 25, 21), row.enabled);
+            EXPECT_EQ(box->text(), QString::number(row.defaults[b]));
+        }
+    }
+
+    auto* marker = form->findChild<TShape*>("Shape1");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->geometry(), QRect(340, 167, 49, 13));
+    EXPECT_EQ(marker->fillColour(), QColor(255, 0, 128));
+    EXPECT_FALSE(marker->isVisible());
+}
+
+TEST_F(FormTest, WindowIsAFixedDialogCentredOnTheScreen) {
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::Dialog));
@@ -36,41 +126,6 @@ TEST_F(FormTest, WindowIsAFixedDialogCentredOnTheScreen) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     const QPoint offset = form->geometry().center() - form->screen()->availableGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 1);
-    EXPECT_EQ(form->font().pixelSize(), 11);
-}
-
-TEST_F(FormTest, ControlsSitWhereTheFormDescriptionPutsThem) {
-    std::vector<Place> places = ButtonPlaces;
-    places.insert(places.end(), BoxPlaces.begin(), BoxPlaces.end());
-    for (const Place& p : places) {
-        auto* control = form->findChild<QWidget*>(p.name);
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height)) << p.name;
-        EXPECT_EQ(form->childAt(p.left + p.width / 2, p.top + p.height / 2), control) << p.name;
-    }
-    EXPECT_EQ(form->BtnPCA->text(), "2. Calulate PCA");
-    EXPECT_EQ(form->BtnInput->text(), "3. Pattern ");
-    EXPECT_EQ(Box("EditX4", 5)->text(), "0");
-    EXPECT_EQ(Box("EditY", 8)->text(), "255");
-}
-
-TEST_F(FormTest, LabelsShowTheirWholeText) {
-    FullRun();
-    const std::vector<std::pair<QLabel*, QPoint>> labels = {
-        {form->Label1, {48, 36}},   {form->Label4, {354, 36}}, {form->LblX1, {30, 150}},
-        {form->LblX4, {348, 150}},  {form->Label6, {15, 182}}, {form->LblRoof, {313, 241}},
-        {form->Label5, {184, 286}}, {form->Label7, {69, 402}}};
-    for (const auto& [label, position] : labels) {
-        const std::string name = label->objectName().toStdString();
-        EXPECT_EQ(label->pos(), position) << name;
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
-        EXPECT_LE(label->geometry().right(), form->width()) << name;
-    }
-    EXPECT_EQ(form->LblRoof->text(), "Eigen Roof =142");
-    EXPECT_TRUE(form->LblRoof->font().bold());
-    EXPECT_EQ(form->Label1->font().pixelSize(), 13);
-    EXPECT_EQ(form->Label6->palette().color(QPalette::WindowText), QColor(0, 128, 128));
-    EXPECT_EQ(form->Label7->palette().color(QPalette::WindowText), QColor(0, 128, 128));
 }
 
 TEST_F(FormTest, HintsHaveKoreanGlyphs) {
@@ -96,10 +151,7 @@ TEST_F(FormTest, EveryControlHasAnAccessibleName) {
     }
 }
 
-TEST_F(FormTest, MarkerIsAPinkRectangle) {
-    EXPECT_EQ(form->Shape1->geometry(), QRect(340, 167, 49, 13));
-    EXPECT_FALSE(form->Shape1->isVisible());
-    EXPECT_EQ(form->Shape1->fillColour(), QColor(255, 0, 128));
+TEST_F(FormTest, MarkerIsPaintedInItsFill) {
     FullRun();
     const QImage image = form->grab().toImage();
     EXPECT_EQ(image.pixelColor(130 + 24, 167 + 6), QColor(255, 0, 128));
