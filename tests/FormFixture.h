@@ -2,6 +2,7 @@
 #define TESTS_FORMFIXTURE_H
 
 #include "DialogRecorder.h"
+#include "Patterns.h"
 #include "RecordingWindow.h"
 #include "TempDir.h"
 #include "Unit1.h"
@@ -30,9 +31,14 @@ protected:
     void Type(const char* grid, int box, const std::string& text) const {
         Box(grid, box)->SetText(text);
     }
-    void TypeGrid(const char* grid, const std::array<const char*, 9>& texts) const {
+    void TypeGrid(const char* grid, const ScreenGrid& levels) const {
         for (int b = 1; b <= 9; ++b)
-            Type(grid, b, texts[b - 1]);
+            Type(grid, b, FloatToStr(levels[b - 1]));
+    }
+    void TypePatterns(const PatternSet& set) const {
+        const std::array<const char*, 4> grids = {"EditX1", "EditX2", "EditX3", "EditX4"};
+        for (int g = 0; g < 4; ++g)
+            TypeGrid(grids[g], set[g]);
     }
     void FullRun() const {
         for (TButton* b :

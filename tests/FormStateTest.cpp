@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -76,12 +78,11 @@ protected:
         state.InitArrays();
     }
 
-    int Train(const ScreenGrid& x1, const ScreenGrid& x2, const ScreenGrid& x3,
-              const ScreenGrid& x4) {
-        state.X1 = SlotOrder(x1);
-        state.X2 = SlotOrder(x2);
-        state.X3 = SlotOrder(x3);
-        state.X4 = SlotOrder(x4);
+    int Train(const PatternSet& x) {
+        state.X1 = SlotOrder(x[0]);
+        state.X2 = SlotOrder(x[1]);
+        state.X3 = SlotOrder(x[2]);
+        state.X4 = SlotOrder(x[3]);
         const int nrot = state.Decompose();
         state.SelectAndProject();
         return nrot;
@@ -97,45 +98,135 @@ protected:
     TFormState state;
 };
 
-TEST_F(Pipeline, DefaultPatterns) {
-    EXPECT_EQ(Train(DefaultX1, DefaultX2, DefaultX3, DefaultX4), 142);
-    EXPECT_EQ(state.NumComponents, 3);
+using Matrix9 = Eigen::Matrix<double, 9, 9>;
 
-    // The scatter matrix of the centred patterns, computed independently.
+// The scatter matrix of the centred patterns, computed independently. Grey
+// levels are integers, so every product and sum is exact in any order.
+Matrix9 ScatterMatrix(const PatternSet& set) {
     Eigen::Matrix<double, 9, 4> a;
-    const std::array<Pattern, 4> x = {SlotOrder(DefaultX1), SlotOrder(DefaultX2),
-                                      SlotOrder(DefaultX3), SlotOrder(DefaultX4)};
-    for (int i = 0; i < 9; ++i) {
-        const double mean = (x[0][i] + x[1][i] + x[2][i] + x[3][i]) / 4;
-        for (int c = 0; c < 4; ++c)
-            a(i, c) = x[c][i] - mean;
+    for (int c = 0; c < 4; ++c) {
+        const Pattern x = SlotOrder(set[c]);
+        for (int i = 0; i < 9; ++i)
+            a(i, c) = x[i];
     }
-    const Eigen::Matrix<double, 9, 9> omega = a * a.transpose();
-    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix<double, 9, 9>> reference(omega);
-    std::vector<double> expected(reference.eigenvalues().data(),
-                                 reference.eigenvalues().data() + 9);
-    std::sort(expected.begin(), expected.end(),
-              [](double l, double r) { return std::fabs(l) > std::fabs(r); });
-    for (int k = 0; k < 9; ++k)
-        EXPECT_NEAR(state.Lambda[k], expected[k], 1e-12 * omega.norm()) << "eigenvalue " << k;
+    a.colwise() -= a.rowwise().mean();
+    return a * a.transpose();
+}
 
+std::vector<double> Values(const std::vector<std::string>& lines) {
+    std::vector<double> values;
+    for (const std::string& line : lines)
+        values.push_back(StrToFloat(line));
+    return values;
+}
+
+// Column `column` of a 9 x 9 matrix written row by row, read back.
+Eigen::Matrix<double, 9, 1> Column(const std::vector<std::string>& lines, int column) {
+    Eigen::Matrix<double, 9, 1> v;
+    for (int r = 0; r < 9; ++r)
+        v[r] = StrToFloat(lines[r * 9 + column]);
+    return v;
+}
+
+// The seven files of the last run on `set`, against Eigen's decomposition of
+// the same scatter matrix. Only the eigenvectors of eigenvalues above 1.0 are
+// compared: the others span a near-null space where they are not unique.
+void ExpectFilesDecompose(const PatternSet& set) {
+    std::map<std::string, std::vector<std::string>> file;
+    const std::vector<std::size_t> counts = {81, 9, 81, 9, 81}; // the last two: 9 per component
+    for (std::size_t f = 0; f < ResultFiles.size(); ++f) {
+        file[ResultFiles[f]] = Lines(ResultFiles[f]);
+        if (f < counts.size()) {
+            ASSERT_EQ(file[ResultFiles[f]].size(), counts[f]) << ResultFiles[f];
+        }
+        const bool general = f == 0 || f == 1 || f == 3;
+        for (const std::string& line : file[ResultFiles[f]])
+            EXPECT_TRUE(general ? IsGeneralNumber(line) : IsFixedComponent(line))
+                << ResultFiles[f] << ": " << line;
+    }
+
+    const Matrix9 omega = ScatterMatrix(set);
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(file["Omega.txt"][i], FloatToStr(omega(i / 9, i % 9))) << "Omega.txt line " << i;
+
+    const Eigen::SelfAdjointEigenSolver<Matrix9> reference(omega);
+    const double tolerance = 1e-12 * omega.norm();
+    std::vector<double> lambda = Values(file["lamda.txt"]);
+    std::vector<double> ascending = lambda;
+    std::sort(ascending.begin(), ascending.end());
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(ascending[k], reference.eigenvalues()[k], tolerance) << "eigenvalue " << k;
+
+    int kept = 0;
+    for (int j = 0; j < 9; ++j) {
+        if (lambda[j] <= 1.0)
+            continue;
+        ++kept;
+        int nearest = 0;
+        (reference.eigenvalues().array() - lambda[j]).abs().minCoeff(&nearest);
+        const Eigen::Matrix<double, 9, 1> expected = reference.eigenvectors().col(nearest);
+        const Eigen::Matrix<double, 9, 1> written = Column(file["v.txt"], j);
+        EXPECT_LE(std::min((written - expected).cwiseAbs().maxCoeff(),
+                           (written + expected).cwiseAbs().maxCoeff()),
+                  0.0001)
+            << "v.txt column " << j;
+    }
+    EXPECT_EQ(kept, (reference.eigenvalues().array() > 1.0).count());
+
+    // The sorted files hold the same eigenpairs, largest magnitude first.
+    const std::vector<std::string>& sorted = file["lamda-S.txt"];
+    ASSERT_EQ(std::set<std::string>(sorted.begin(), sorted.end()).size(), 9u)
+        << "eigenvalues that print alike cannot tell their columns apart";
+    const std::vector<double> magnitude = Values(sorted);
+    for (int j = 0; j < 9; ++j) {
+        const auto from = std::find(file["lamda.txt"].begin(), file["lamda.txt"].end(), sorted[j]);
+        ASSERT_NE(from, file["lamda.txt"].end()) << "lamda-S.txt line " << j;
+        const int i = static_cast<int>(from - file["lamda.txt"].begin());
+        for (int r = 0; r < 9; ++r)
+            EXPECT_EQ(file["v-S.txt"][r * 9 + j], file["v.txt"][r * 9 + i])
+                << "v-S.txt row " << r << " column " << j;
+        if (j > 0) {
+            EXPECT_GE(std::fabs(magnitude[j - 1]), std::fabs(magnitude[j])) << "lamda-S.txt " << j;
+        }
+    }
+
+    const std::vector<std::string>& finalV = file["FinalV.txt"];
+    const std::vector<std::string>& transposed = file["V_T.txt"];
+    ASSERT_EQ(finalV.size(), 9u * kept);
+    ASSERT_EQ(transposed.size(), 9u * kept);
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < kept; ++j) {
+            EXPECT_EQ(finalV[i * kept + j], file["v-S.txt"][i * 9 + j])
+                << "FinalV.txt (" << i << ", " << j << ")";
+            EXPECT_EQ(transposed[j * 9 + i], finalV[i * kept + j])
+                << "V_T.txt (" << j << ", " << i << ")";
+        }
+    }
+}
+
+TEST_F(Pipeline, FilesHoldTheDecompositionOfTheScatterMatrix) {
+    struct Case {
+        const char* name;
+        PatternSet set;
+        int rotations, components;
+    };
+    for (const Case& c : {Case{"default", DefaultPatterns, 142, 3},
+                          Case{"sweeping", SweepingPatterns, SweepingRotations, 3}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Train(c.set), c.rotations);
+        EXPECT_EQ(state.NumComponents, c.components);
+        ExpectFilesDecompose(c.set);
+    }
+}
+
+TEST_F(Pipeline, DefaultPatternsMatchX2) {
+    Train(DefaultPatterns);
     EXPECT_EQ(Match(DefaultY), 1);
     const std::array<double, 4> d = state.Distances();
     EXPECT_EQ(RoundedDistance(d[0]), 518);
     EXPECT_EQ(RoundedDistance(d[1]), 27);
     EXPECT_EQ(RoundedDistance(d[2]), 633);
     EXPECT_EQ(RoundedDistance(d[3]), 631);
-
-    const std::vector<std::size_t> counts = {81, 9, 81, 9, 81, 27, 27};
-    for (std::size_t f = 0; f < ResultFiles.size(); ++f) {
-        const std::vector<std::string> lines = Lines(ResultFiles[f]);
-        EXPECT_EQ(lines.size(), counts[f]) << ResultFiles[f];
-        const bool general = f == 0 || f == 1 || f == 3;
-        for (const std::string& line : lines)
-            EXPECT_TRUE(general ? IsGeneralNumber(line) : IsFixedComponent(line))
-                << ResultFiles[f] << ": " << line;
-    }
-    EXPECT_EQ(Lines("lamda-S.txt")[0], FloatToStr(state.Lambda[0]));
     EXPECT_EQ(FolderEntries(dir.path).size(), 7u);
 }
 
@@ -146,7 +237,7 @@ TEST_F(Pipeline, OnePixelDifferenceGivesTheseExactFiles) {
     flat.fill(10);
     ScreenGrid bright = flat;
     bright[4] = 18;
-    EXPECT_EQ(Train(bright, flat, flat, flat), 0);
+    EXPECT_EQ(Train({bright, flat, flat, flat}), 0);
     EXPECT_EQ(state.NumComponents, 1);
 
     auto lines = [](auto value, int count) {
@@ -176,7 +267,7 @@ TEST_F(Pipeline, OnePixelDifferenceGivesTheseExactFiles) {
 }
 
 TEST_F(Pipeline, FourIdenticalPatterns) {
-    EXPECT_EQ(Train(DefaultX2, DefaultX2, DefaultX2, DefaultX2), 0);
+    EXPECT_EQ(Train({DefaultX2, DefaultX2, DefaultX2, DefaultX2}), 0);
     EXPECT_EQ(state.NumComponents, 0);
     EXPECT_EQ(std::filesystem::file_size("FinalV.txt"), 0u);
     EXPECT_EQ(std::filesystem::file_size("V_T.txt"), 0u);
@@ -187,12 +278,12 @@ TEST_F(Pipeline, FourIdenticalPatterns) {
 }
 
 TEST_F(Pipeline, TwoRunsGiveIdenticalFiles) {
-    Train(DefaultX1, DefaultX2, DefaultX3, DefaultX4);
+    Train(DefaultPatterns);
     std::vector<std::string> first;
     for (const std::string& f : ResultFiles)
         first.push_back(ReadBytes(f));
     const std::vector<double> weights = state.W3;
-    Train(DefaultX1, DefaultX2, DefaultX3, DefaultX4);
+    Train(DefaultPatterns);
     for (std::size_t f = 0; f < ResultFiles.size(); ++f)
         EXPECT_EQ(ReadBytes(ResultFiles[f]), first[f]) << ResultFiles[f];
     EXPECT_EQ(state.W3, weights);
