@@ -2,8 +2,8 @@
 # Both install the Debian packages they need first.
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
-            qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 fonts-nanum \
-            desktop-file-utils dpkg-dev
+            libfast-float-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 \
+            fonts-nanum desktop-file-utils dpkg-dev
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)

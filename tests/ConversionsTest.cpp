@@ -99,6 +99,22 @@ TEST_F(Conversions, DecimalCommaSettingsApplyToBothFormats) {
     EXPECT_THROW(StrToFloat("2.5"), ConversionError);
 }
 
+// Pashto's separators take two bytes each in UTF-8.
+TEST_F(Conversions, MultiByteSeparators) {
+    Regional = {"\u066b", "\u066c"};
+    EXPECT_EQ(FloatToStr(2.5), "2\u066b5");
+    EXPECT_EQ(FloatToStrF(12345.6, ffNumber, 5, 4), "12\u066c346\u066b0000");
+    EXPECT_EQ(StrToFloat("12\u066b7"), 12.7);
+    EXPECT_EQ(StrToFloat(" -\u066b5e1\t"), -5.0);
+    EXPECT_EQ(StrToFloat("5\u066b"), 5.0);
+    EXPECT_EQ(StrToFloat("255"), 255.0);
+    EXPECT_TRUE(std::signbit(StrToFloat("-1\u066b5e-400")));
+    // "12\xd9\x37" holds the separator's first byte only
+    for (const char* text :
+         {"12.7", "12,7", "12\xd9\x37", "\u066b", "1\u066b2\u066b3", "\u066be5", "1e309"})
+        EXPECT_THROW(StrToFloat(text), ConversionError) << text;
+}
+
 TEST_F(Conversions, IntToStr) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(142), "142");
