@@ -6,6 +6,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 RegionalSettings Regional;
 
@@ -73,6 +74,16 @@ DecimalDigits RoundToDecimals(double value, int decimals) {
     number.exponent += integerDigits - 1;
     DropTrailingZeros(number);
     return number;
+}
+
+// 10^exponent correctly rounded. The C libraries' pow differ here (MinGW's
+// misses negative powers by an ulp); the powers up to 10^22 are exact doubles
+// and a negative one is then a single correctly rounded division.
+double PowerOfTen(int exponent) {
+    double power = 1.0;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        power *= 10.0;
+    return exponent < 0 ? 1.0 / power : power;
 }
 
 std::string NonFinite(double value) {
@@ -156,7 +167,7 @@ std::string FloatToStrF(double value, FloatFormat, int precision, int digits) {
     // Below 10^(precision - digits) the last decimal is the coarser rounding
     // point, from there on the last significant digit is.
     DecimalDigits number;
-    if (std::fabs(value) < std::pow(10.0, precision - digits)) {
+    if (std::fabs(value) < PowerOfTen(precision - digits)) {
         number = RoundToDecimals(value, digits);
         if (number.count == 0)
             number = DecimalDigits{false, {'0'}, 1, 0};
