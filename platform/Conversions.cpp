@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 
@@ -253,12 +252,4 @@ double StrToFloat(const std::string& text) {
     if (result.ec != std::errc() || std::isinf(value))
         Reject(text);
     return value;
-}
-
-void LoadRegionalSettings() {
-    std::setlocale(LC_ALL, "");
-    const std::lconv* conventions = std::localeconv();
-    if (conventions->decimal_point && *conventions->decimal_point)
-        Regional.decimalSeparator = conventions->decimal_point;
-    Regional.thousandsSeparator = conventions->thousands_sep ? conventions->thousands_sep : "";
 }
