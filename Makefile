@@ -4,6 +4,10 @@
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 \
             fonts-nanum desktop-file-utils dpkg-dev
+# test-libcxx builds the code without Qt and its tests with clang and libc++,
+# and GoogleTest from its sources.
+CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
+PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -12,7 +16,7 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package bench
+.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -25,6 +29,12 @@ build: configure
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+test-libcxx: test-%:
+	@tools/deps.sh $(PACKAGES_$*)
+	@cmake --preset $* >/dev/null
+	@cmake --build build/$*
+	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
 
 run: build
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error PCA Test needs a graphical display: set DISPLAY or WAYLAND_DISPLAY))

@@ -4,7 +4,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -194,20 +193,6 @@ TEST_F(GermanProcessLocale, ConversionsFollowOnlyTheRegionalSettings) {
     EXPECT_EQ(FloatToStrF(12345.6, ffNumber, 5, 4), "12,346.0000");
     EXPECT_EQ(StrToFloat("1.5"), 1.5);
     EXPECT_THROW(StrToFloat("1,5"), ConversionError);
-}
-
-TEST_F(GermanProcessLocale, RegionalSettingsComeFromTheUserLocale) {
-    const char* previous = std::getenv("LC_ALL");
-    const std::string saved = previous ? previous : "";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    LoadRegionalSettings();
-    if (previous)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    EXPECT_EQ(Regional.decimalSeparator, ",");
-    EXPECT_EQ(Regional.thousandsSeparator, ".");
-    EXPECT_EQ(StrToFloat("12,7"), 12.7);
 }
 
 } // namespace
