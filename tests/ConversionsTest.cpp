@@ -174,11 +174,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects,
 
 // QApplication calls setlocale(LC_ALL, ""), after which the C library follows
 // LC_NUMERIC; the conversions must not.
+#ifdef _WIN32
+constexpr const char* GermanLocale = "German_Germany.1252";
+#else
+constexpr const char* GermanLocale = "de_DE.UTF-8";
+#endif
+
 class GermanProcessLocale : public Conversions {
 protected:
     void SetUp() override {
         Conversions::SetUp();
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
+        ASSERT_NE(std::setlocale(LC_ALL, GermanLocale), nullptr) << GermanLocale << " is missing";
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
