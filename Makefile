@@ -18,7 +18,7 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows
+.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows fixtures
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -37,6 +37,12 @@ test-libcxx test-windows: test-%:
 	@cmake --preset $* >/dev/null
 	@cmake --build build/$*
 	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
+
+# Rewrites the result-file fixtures of tests/data after a change that is meant
+# to change the files; the tests compare every build with them.
+fixtures: configure
+	@cmake --build $(BUILD) --target pca-result-fixtures
+	@$(BUILD)/tools/pca-result-fixtures tests/data
 
 run: build
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error PCA Test needs a graphical display: set DISPLAY or WAYLAND_DISPLAY))
