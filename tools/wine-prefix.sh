@@ -15,10 +15,13 @@ unset DISPLAY WAYLAND_DISPLAY
 
 case $command in
 create)
-    # A server that stays until "remove", with no hold on our output: one
-    # that ends with its last program would keep a caller reading its pipe
-    # waiting until then.
-    rm -rf "$WINEPREFIX"
+    # The server is started here, its output elsewhere, and stays until
+    # "remove". One that a test program started would hold that test's output
+    # pipe, and CTest would wait for it to end, seconds after the program.
+    if [ -d "$WINEPREFIX" ]; then # left by a run that was cut short
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
     mkdir -p "$WINEPREFIX"
     wineserver -p </dev/null >/dev/null 2>&1
     log=$WINEPREFIX/wineboot.log
