@@ -2,8 +2,14 @@
 # Both install the Debian packages they need first.
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
-            qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 fonts-nanum \
-            desktop-file-utils dpkg-dev librsvg2-bin
+            libfast-float-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 \
+            fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
+# test-libcxx and test-windows build the code without Qt and its tests, with
+# GoogleTest from its sources: with clang and libc++, and with MinGW-w64 for
+# Windows, the tests then running under Wine.
+CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
+PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
+PACKAGES_windows := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix wine wine64
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -12,7 +18,7 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package bench
+.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows fixtures
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -25,6 +31,18 @@ build: configure
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+
+test-libcxx test-windows: test-%:
+	@tools/deps.sh $(PACKAGES_$*)
+	@cmake --preset $* >/dev/null
+	@cmake --build build/$*
+	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
+
+# Rewrites the result-file fixtures of tests/data after a change that is meant
+# to change the files; the tests compare every build with them.
+fixtures: configure
+	@cmake --build $(BUILD) --target pca-result-fixtures
+	@$(BUILD)/tools/pca-result-fixtures tests/data
 
 run: build
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error PCA Test needs a graphical display: set DISPLAY or WAYLAND_DISPLAY))

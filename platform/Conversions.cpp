@@ -1,9 +1,11 @@
 #include "Conversions.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 RegionalSettings Regional;
 
@@ -71,6 +73,16 @@ DecimalDigits RoundToDecimals(double value, int decimals) {
     number.exponent += integerDigits - 1;
     DropTrailingZeros(number);
     return number;
+}
+
+// 10^exponent correctly rounded. The C libraries' pow differ here (MinGW's
+// misses negative powers by an ulp); the powers up to 10^22 are exact doubles
+// and a negative one is then a single correctly rounded division.
+double PowerOfTen(int exponent) {
+    double power = 1.0;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        power *= 10.0;
+    return exponent < 0 ? 1.0 / power : power;
 }
 
 std::string NonFinite(double value) {
@@ -171,7 +183,7 @@ std::string FloatToStrF(double value, FloatFormat, int precision, int digits) {
     // Below 10^(precision - digits) the last decimal is the coarser rounding
     // point, from there on the last significant digit is.
     DecimalDigits number;
-    if (std::fabs(value) < std::pow(10.0, precision - digits)) {
+    if (std::fabs(value) < PowerOfTen(precision - digits)) {
         number = RoundToDecimals(value, digits);
         if (number.count == 0)
             number = DecimalDigits{false, {'0'}, 1, 0};
@@ -191,81 +203,70 @@ std::string IntToStr(int value) {
 
 double StrToFloat(const std::string& text) {
     const std::string& separator = Regional.decimalSeparator;
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    while (i < size && IsBlank(text[i]))
-        ++i;
-
-    // Rebuilt with "." as separator for std::from_chars, which knows no locale.
-    std::string plain;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            plain += '-';
-        ++i;
-    }
-    int integerDigits = 0, leadingZeros = 0, mantissaDigits = 0;
-    bool seenNonZero = false;
-    auto readDigits = [&](bool integerPart) {
-        while (i < size && IsDigit(text[i])) {
-            if (text[i] != '0')
-                seenNonZero = true;
-            else if (!seenNonZero)
-                ++leadingZeros;
-            integerDigits += integerPart;
-            ++mantissaDigits;
-            plain += text[i++];
-        }
+    const char* const end = text.data() + text.size();
+    const char* c = text.data();
+    auto skipDigits = [&] {
+        const char* first = c;
+        while (c != end && IsDigit(*c))
+            ++c;
+        return c - first;
     };
-    readDigits(true);
-    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
-        i += separator.size();
-        plain += '.';
-        readDigits(false);
+
+    // The text is checked here against the form Conversions.h gives, so that
+    // fast_float, which also reads "inf", "nan" and a bare "e", only converts.
+    while (c != end && IsBlank(*c))
+        ++c;
+    const char* number = c; // from the sign on
+    if (c != end && (*c == '+' || *c == '-'))
+        ++c;
+    std::ptrdiff_t mantissaDigits = skipDigits();
+    const char* separatorAt = nullptr;
+    if (!separator.empty() && static_cast<std::size_t>(end - c) >= separator.size() &&
+        std::equal(separator.begin(), separator.end(), c)) {
+        separatorAt = c;
+        c += separator.size();
+        mantissaDigits += skipDigits();
     }
     if (mantissaDigits == 0)
         Reject(text);
-
-    long long exponent = 0;
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        plain += 'e';
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            plain += text[i++];
-        }
-        if (i == size || !IsDigit(text[i]))
+    if (c != end && (*c == 'e' || *c == 'E')) {
+        ++c;
+        if (c != end && (*c == '+' || *c == '-'))
+            ++c;
+        if (skipDigits() == 0)
             Reject(text);
-        while (i < size && IsDigit(text[i])) {
-            if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (text[i] - '0');
-            plain += text[i++];
-        }
-        if (negativeExponent)
-            exponent = -exponent;
     }
-    while (i < size && IsBlank(text[i]))
-        ++i;
-    if (i != size)
+    const char* const numberEnd = c;
+    while (c != end && IsBlank(*c))
+        ++c;
+    if (c != end)
         Reject(text);
 
+    if (*number == '+') // fast_float takes no "+"
+        ++number;
     double value = 0.0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Decimal exponent of the first significant digit tells which way it fell.
-        if (integerDigits - 1 - leadingZeros + exponent >= 0)
+    fast_float::from_chars_result result;
+    if (separator.size() == 1) {
+        result = fast_float::from_chars_advanced(
+            number, numberEnd, value, fast_float::parse_options{fast_float::general, separator[0]});
+        if (result.ptr != numberEnd)
             Reject(text);
-        return plain[0] == '-' ? -0.0 : 0.0;
+    } else {
+        // fast_float's decimal point is one byte; a longer separator, a UTF-8
+        // character, stands as "." in a copy of the number, which has no "."
+        // of its own.
+        std::string copy(number, separatorAt ? separatorAt : numberEnd);
+        if (separatorAt) {
+            copy += '.';
+            copy.append(separatorAt + separator.size(), numberEnd);
+        }
+        result = fast_float::from_chars(copy.data(), copy.data() + copy.size(), value);
+        if (result.ptr != copy.data() + copy.size())
+            Reject(text);
     }
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+    // fast_float reads a value too large for a double as infinity, one too
+    // small as zero of its sign.
+    if (result.ec != std::errc() || std::isinf(value))
         Reject(text);
     return value;
-}
-
-void LoadRegionalSettings() {
-    std::setlocale(LC_ALL, "");
-    const std::lconv* conventions = std::localeconv();
-    if (conventions->decimal_point && *conventions->decimal_point)
-        Regional.decimalSeparator = conventions->decimal_point;
-    Regional.thousandsSeparator = conventions->thousands_sep ? conventions->thousands_sep : "";
 }

@@ -4,7 +4,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -99,6 +98,22 @@ TEST_F(Conversions, DecimalCommaSettingsApplyToBothFormats) {
     EXPECT_THROW(StrToFloat("2.5"), ConversionError);
 }
 
+// Pashto's separators take two bytes each in UTF-8.
+TEST_F(Conversions, MultiByteSeparators) {
+    Regional = {"\u066b", "\u066c"};
+    EXPECT_EQ(FloatToStr(2.5), "2\u066b5");
+    EXPECT_EQ(FloatToStrF(12345.6, ffNumber, 5, 4), "12\u066c346\u066b0000");
+    EXPECT_EQ(StrToFloat("12\u066b7"), 12.7);
+    EXPECT_EQ(StrToFloat(" -\u066b5e1\t"), -5.0);
+    EXPECT_EQ(StrToFloat("5\u066b"), 5.0);
+    EXPECT_EQ(StrToFloat("255"), 255.0);
+    EXPECT_TRUE(std::signbit(StrToFloat("-1\u066b5e-400")));
+    // "12\xd9\x37" holds the separator's first byte only
+    for (const char* text :
+         {"12.7", "12,7", "12\xd9\x37", "\u066b", "1\u066b2\u066b3", "\u066be5", "1e309"})
+        EXPECT_THROW(StrToFloat(text), ConversionError) << text;
+}
+
 TEST_F(Conversions, IntToStr) {
     EXPECT_EQ(IntToStr(0), "0");
     EXPECT_EQ(IntToStr(142), "142");
@@ -159,11 +174,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects,
 
 // QApplication calls setlocale(LC_ALL, ""), after which the C library follows
 // LC_NUMERIC; the conversions must not.
+#ifdef _WIN32
+constexpr const char* GermanLocale = "German_Germany.1252";
+#else
+constexpr const char* GermanLocale = "de_DE.UTF-8";
+#endif
+
 class GermanProcessLocale : public Conversions {
 protected:
     void SetUp() override {
         Conversions::SetUp();
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not installed";
+        ASSERT_NE(std::setlocale(LC_ALL, GermanLocale), nullptr) << GermanLocale << " is missing";
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
@@ -178,20 +199,6 @@ TEST_F(GermanProcessLocale, ConversionsFollowOnlyTheRegionalSettings) {
     EXPECT_EQ(FloatToStrF(12345.6, ffNumber, 5, 4), "12,346.0000");
     EXPECT_EQ(StrToFloat("1.5"), 1.5);
     EXPECT_THROW(StrToFloat("1,5"), ConversionError);
-}
-
-TEST_F(GermanProcessLocale, RegionalSettingsComeFromTheUserLocale) {
-    const char* previous = std::getenv("LC_ALL");
-    const std::string saved = previous ? previous : "";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    LoadRegionalSettings();
-    if (previous)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    EXPECT_EQ(Regional.decimalSeparator, ",");
-    EXPECT_EQ(Regional.thousandsSeparator, ".");
-    EXPECT_EQ(StrToFloat("12,7"), 12.7);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -26,6 +28,7 @@ TEST(StringList, EveryLineEndsWithCrLf) {
     EXPECT_EQ(FolderEntries(dir.path), Names{"out.txt"});
 }
 
+#ifndef _WIN32 // permission bits and the umask are POSIX's
 TEST(StringList, EmptyListGivesEmptyFileWithPlainPermissions) {
     TempDir dir;
     const mode_t mask = umask(022);
@@ -36,6 +39,7 @@ TEST(StringList, EmptyListGivesEmptyFileWithPlainPermissions) {
     ASSERT_EQ(stat("empty.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
+#endif
 
 TEST(StringList, ReplacesAnExistingFile) {
     TempDir dir;
@@ -63,7 +67,9 @@ TEST(StringList, FailureNamesTheFileAndLeavesNoTrace) {
         FAIL() << "saved over a folder";
     } catch (const FileWriteError& e) {
         EXPECT_NE(std::string(e.what()).find("\"v.txt\""), std::string::npos) << e.what();
+#ifndef _WIN32 // Windows calls it "access denied"
         EXPECT_NE(std::string(e.what()).find("directory"), std::string::npos) << e.what();
+#endif
     }
     EXPECT_TRUE(std::filesystem::is_directory("v.txt"));
     EXPECT_EQ(ReadBytes("lamda.txt"), "old\r\n");

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A fresh folder that becomes the working directory for the lifetime of the
@@ -15,11 +15,18 @@
 class TempDir {
 public:
     TempDir() : previous(std::filesystem::current_path()) {
-        std::string name = (std::filesystem::temp_directory_path() / "pca-test-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path = name;
-        std::filesystem::current_path(path);
+        // create_directory makes a folder only where none is, so a name that
+        // another test took is simply passed over.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path = std::filesystem::temp_directory_path() /
+                   ("pca-test-" + std::to_string(random() % 1'000'000'000));
+            if (std::filesystem::create_directory(path)) {
+                std::filesystem::current_path(path);
+                return;
+            }
+        }
+        throw std::runtime_error("no free name for a temporary folder");
     }
     ~TempDir() {
         std::filesystem::current_path(previous);
@@ -55,11 +62,13 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Names in `folder`, sorted, so that a stray temporary file shows up.
+// Names in `folder` in UTF-8, sorted, so that a stray temporary file shows up.
 inline std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
