@@ -2,6 +2,7 @@
 #include "LayoutTable.h"
 #include "QtFormFixture.h"
 
+#include "FormDescription.h"
 #include "ShapeWidget.h"
 
 #include <QAccessible>
@@ -137,6 +138,17 @@ TEST_F(QtFormTest, TabChainSkipsDisabledControls) {
         trained.push_back(name);
     trained.insert(trained.end(), {"BtnDistance", "EditX1_1"});
     EXPECT_EQ(chain(static_cast<int>(trained.size())), trained);
+}
+
+TEST(QtFormWindow, ClosingTellsTheFormAndHidesTheWindow) {
+    const std::unique_ptr<TFormWindow> window = CreateQtFormWindow(FormDescription::Layout);
+    int closes = 0;
+    window->OnClose = [&closes] { ++closes; };
+    window->Show();
+    ASSERT_TRUE(WidgetOf(*window).isVisible());
+    WidgetOf(*window).close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(WidgetOf(*window).isVisible());
 }
 
 } // namespace

@@ -28,6 +28,8 @@ TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
         const int level = box->text().toInt();
         const QPalette palette = box->palette();
         EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(level, level, level));
+        const int full = TextColour({level, level, level}, true).red;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(full, full, full));
         const int dimmed = TextColour({level, level, level}, false).red;
         EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
                   QColor(dimmed, dimmed, dimmed));
