@@ -5,58 +5,14 @@
 // colour, initial state and tab place of the window, in one place. Positions
 // are in logical pixels relative to the client area.
 
+#include "FormLayout.h"
+
 #include <array>
-
-struct FontSpec {
-    int pixelHeight;
-    bool bold;
-};
-
-struct Rgb {
-    int red, green, blue;
-};
-
-struct FormSpec {
-    const char* caption;
-    int clientWidth, clientHeight;
-    std::array<const char*, 4> fontFamilies; // the first that is installed
-    FontSpec font;
-};
-
-struct LabelSpec {
-    const char* name;
-    int left, top;
-    const char* caption;
-    FontSpec font;
-    bool teal;
-};
-
-struct ButtonSpec {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-    bool enabled;
-};
-
-struct GridSpec {
-    const char* name;       // edits are name + "_" + box number
-    const char* accessible; // what a screen reader calls the grid
-    int left, top;          // box 1
-    bool enabled;
-    std::array<const char*, 9> defaults; // box order 1 to 9
-};
-
-struct ShapeSpec {
-    const char* name;
-    int left, top, width, height;
-    Rgb fill;
-    bool visible;
-};
 
 namespace FormDescription {
 
 constexpr Rgb Teal = {0, 128, 128};
-constexpr int BoxWidth = 25, BoxHeight = 21, BoxSpacing = 30;
+constexpr BoxSpec Box = {25, 21, 30};
 
 // Where "MS Sans Serif" is missing, Liberation Sans has its widths, so "255"
 // still fits a box.
@@ -106,6 +62,8 @@ constexpr std::array<int, 4> MarkerLefts = {30, 130, 230, 340};
 constexpr std::array<const char*, 10> TabOrder = {"EditX1",  "EditX2",     "EditX3", "EditX4",
                                                   "BtnInit", "BtnNew",     "BtnPCA", "BtnInput",
                                                   "EditY",   "BtnDistance"};
+
+constexpr FormLayout Layout = {Form, Teal, Labels, Buttons, Box, Grids, Marker, TabOrder};
 
 } // namespace FormDescription
 

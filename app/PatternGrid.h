@@ -1,6 +1,7 @@
 #ifndef APP_PATTERNGRID_H
 #define APP_PATTERNGRID_H
 
+#include "FormLayout.h"
 #include "FormState.h"
 
 #include <array>
@@ -15,17 +16,10 @@ constexpr bool IsGreyLevel(double value) {
 }
 
 // The grey an accepted value paints its box: red = green = blue = the value
-// truncated. As one colour value that is level * 65793.
-constexpr int GreyLevel(double value) {
-    return static_cast<int>(value);
-}
-constexpr unsigned GreyColour(int level) {
-    return static_cast<unsigned>(level) * 65793u;
-}
-
-// Whether the text on a box of this grey is drawn light to stay readable.
-constexpr bool NeedsLightText(int level) {
-    return level < 128;
+// truncated.
+constexpr Rgb GreyOf(double value) {
+    const int level = static_cast<int>(value);
+    return {level, level, level};
 }
 
 #endif

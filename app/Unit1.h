@@ -1,40 +1,33 @@
 #ifndef APP_UNIT1_H
 #define APP_UNIT1_H
 
+#include "Controls.h"
 #include "FormState.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TShape;
+using PatternGrid = std::array<TEdit*, PixelCount>; // boxes 1 to 9
 
-using PatternGrid = std::array<QLineEdit*, PixelCount>; // boxes 1 to 9
-
-// The one window: it arranges the controls of the form description and turns
-// every click into one step of the workflow.
-class TForm1 : public QWidget {
-    Q_OBJECT
-
+// The one form: the controls of its description, the form state, and a
+// handler for every click, each one step of the workflow.
+class TForm1 {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TForm1(TWindowFactory& platform);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
-    // The form state, for the tests and the tools that drive the window.
+    TFormWindow& Window() const { return *window; }
+
+    // The form state, for the tests and the tools that drive the form.
     const TFormState& State() const { return *state; }
 
-    QPushButton *BtnNew, *BtnInit, *BtnPCA, *BtnInput, *BtnDistance;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
-    QLabel *LblX1, *LblX2, *LblX3, *LblX4, *LblRoof;
+    TButton *BtnNew, *BtnInit, *BtnPCA, *BtnInput, *BtnDistance;
+    TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    TLabel *LblX1, *LblX2, *LblX3, *LblX4, *LblRoof;
     PatternGrid EditX1, EditX2, EditX3, EditX4, EditY;
     TShape* Shape1;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -49,9 +42,9 @@ private:
     void ReadPatterns();
     int ComputeDistances(int count);
 
-    void CreateControls();
-    void CentreOnScreen();
+    void FindControls();
 
+    std::unique_ptr<TFormWindow> window;
     std::unique_ptr<TFormState> state;
 };
 

@@ -1,14 +1,15 @@
 #include "Application.h"
 #include "Conversions.h"
+#include "Dialogs.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     LoadRegionalSettings();
     try {
-        TForm1 form;
-        form.show();
-        return application.exec();
+        TForm1 form(application);
+        form.Window().Show();
+        return application.Run();
     } catch (...) {
         ShowCurrentException();
         return 1;

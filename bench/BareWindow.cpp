@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(Form.caption);
     window.setFixedSize(Form.clientWidth, Form.clientHeight);
-    window.setFont(FormFont(Form.font));
+    window.setFont(FormFont(Form, Form.font));
     for (const LabelSpec& entry : Labels) {
         auto* label = new QLabel(QString::fromUtf8(entry.caption), &window);
-        label->setFont(FormFont(entry.font));
+        label->setFont(FormFont(Form, entry.font));
         label->move(entry.left, entry.top);
     }
     for (const ButtonSpec& entry : Buttons)
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     for (const GridSpec& entry : Grids)
         for (int b = 0; b < 9; ++b)
             (new QLineEdit(entry.defaults[b], &window))
-                ->setGeometry(entry.left + b % 3 * BoxSpacing, entry.top + b / 3 * BoxSpacing,
-                              BoxWidth, BoxHeight);
+                ->setGeometry(BoxLeft(entry, Box, b + 1), BoxTop(entry, Box, b + 1), Box.width,
+                              Box.height);
     (new QWidget(&window))->setGeometry(Marker.left, Marker.top, Marker.width, Marker.height);
     window.show();
     return application.exec();

@@ -1,47 +1,15 @@
-#include "Application.h"
+// The Qt application object: its real modal boxes and its last net for errors.
 #include "DialogRecorder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
-
-using Shown = std::vector<std::pair<std::string, std::string>>;
-
-TEST(Application, GuardedHandlerShowsWhatItThrowsAndTheApplicationGoesOn) {
-    DialogRecorder recorder;
-    QPushButton failing("fail"), working("work");
-    int worked = 0;
-    QObject::connect(&failing, &QPushButton::clicked,
-                     Guarded([] { throw std::runtime_error("Could not save \"v.txt\""); }));
-    QObject::connect(&working, &QPushButton::clicked, Guarded([&] { ++worked; }));
-    failing.click();
-    working.click();
-    failing.click();
-    EXPECT_EQ(recorder.errors,
-              (std::vector<std::string>{"Could not save \"v.txt\"", "Could not save \"v.txt\""}));
-    EXPECT_EQ(worked, 1);
-    EXPECT_TRUE(recorder.messages.empty());
-}
-
-TEST(Application, ExceptionOfUnknownTypeShowsAnEmptyMessage) {
-    DialogRecorder recorder;
-    QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, Guarded([] { throw 42; }));
-    button.click();
-    EXPECT_EQ(recorder.errors, std::vector<std::string>{""});
-}
-
-TEST(Application, MessageBoxGoesToTheInstalledDialogs) {
-    DialogRecorder recorder;
-    MessageBox("Invalid Inpout", "Error");
-    EXPECT_EQ(recorder.messages, (Shown{{"Invalid Inpout", "Error"}}));
-}
 
 // Answers the next real modal box: a timer finds it while exec() runs, notes
 // what it shows and presses OK.
@@ -88,8 +56,8 @@ TEST(Application, RealErrorDialogShowsTheMessage) {
     EXPECT_EQ(answerer.buttons, 1);
 }
 
-// An exception from an event handler that was not connected through Guarded
-// still ends at the error dialog.
+// An exception from an event handler that no button's click catches still ends
+// at the error dialog.
 class ThrowingWidget : public QWidget {
 protected:
     bool event(QEvent* e) override {

@@ -1,7 +1,7 @@
 #ifndef TESTS_DIALOGRECORDER_H
 #define TESTS_DIALOGRECORDER_H
 
-#include "Application.h"
+#include "Dialogs.h"
 
 #include <string>
 #include <utility>
@@ -10,8 +10,8 @@
 // Records what would have been shown instead of showing modal boxes.
 class DialogRecorder : public Dialogs {
 public:
-    DialogRecorder() { SetDialogs(this); }
-    ~DialogRecorder() override { SetDialogs(nullptr); }
+    DialogRecorder() : previous(SetDialogs(this)) {}
+    ~DialogRecorder() override { SetDialogs(previous); }
 
     void MessageBox(const std::string& text, const std::string& caption) override {
         messages.emplace_back(text, caption);
@@ -20,6 +20,9 @@ public:
 
     std::vector<std::pair<std::string, std::string>> messages; // text, caption
     std::vector<std::string> errors;
+
+private:
+    Dialogs* previous;
 };
 
 #endif

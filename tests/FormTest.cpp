@@ -1,6 +1,5 @@
 #include "FormFixture.h"
 
-#include <QColor>
 #include <filesystem>
 
 namespace {
@@ -8,50 +7,50 @@ namespace {
 // The state of every control the workflow changes.
 struct Controls {
     bool init, pca, input, distance, editY, marker;
-    QString roof;
-    std::array<QString, 4> distances;
+    std::string roof;
+    std::array<std::string, 4> distances;
 
     bool operator==(const Controls&) const = default;
 };
 
 void PrintTo(const Controls& c, std::ostream* os) {
     *os << "init " << c.init << " pca " << c.pca << " input " << c.input << " distance "
-        << c.distance << " editY " << c.editY << " marker " << c.marker << " roof \""
-        << c.roof.toStdString() << "\" distances";
-    for (const QString& d : c.distances)
-        *os << " \"" << d.toStdString() << "\"";
+        << c.distance << " editY " << c.editY << " marker " << c.marker << " roof \"" << c.roof
+        << "\" distances";
+    for (const std::string& d : c.distances)
+        *os << " \"" << d << "\"";
 }
 
 class Workflow : public FormTest {
 protected:
     Controls Now() const {
-        bool editY = form->EditY[0]->isEnabled();
-        for (QLineEdit* box : form->EditY)
-            EXPECT_EQ(box->isEnabled(), editY) << box->objectName().toStdString();
-        EXPECT_TRUE(form->BtnNew->isEnabled());
+        bool editY = form->EditY[0]->Enabled();
+        for (TEdit* box : form->EditY)
+            EXPECT_EQ(box->Enabled(), editY) << box->Name();
+        EXPECT_TRUE(form->BtnNew->Enabled());
         for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4"})
             for (int b = 1; b <= 9; ++b)
-                EXPECT_TRUE(Box(grid, b)->isEnabled());
+                EXPECT_TRUE(Box(grid, b)->Enabled());
         return {
-            form->BtnInit->isEnabled(),
-            form->BtnPCA->isEnabled(),
-            form->BtnInput->isEnabled(),
-            form->BtnDistance->isEnabled(),
+            form->BtnInit->Enabled(),
+            form->BtnPCA->Enabled(),
+            form->BtnInput->Enabled(),
+            form->BtnDistance->Enabled(),
             editY,
-            form->Shape1->isVisible(),
-            form->LblRoof->text(),
-            {form->LblX1->text(), form->LblX2->text(), form->LblX3->text(), form->LblX4->text()}};
+            form->Shape1->Visible(),
+            form->LblRoof->Text(),
+            {form->LblX1->Text(), form->LblX2->Text(), form->LblX3->Text(), form->LblX4->Text()}};
     }
 };
 
 TEST_F(Workflow, EachStepUnlocksTheNext) {
-    const std::array<QString, 4> none = {"", "", "", ""};
-    const std::array<QString, 4> shown = {"518", "27", "633", "631"};
-    const QString roof = "Eigen Roof =142";
+    const std::array<std::string, 4> none = {"", "", "", ""};
+    const std::array<std::string, 4> shown = {"518", "27", "633", "631"};
+    const std::string roof = "Eigen Roof =142";
     EXPECT_EQ(Now(), (Controls{false, false, false, false, false, false, "", none}));
 
     struct Step {
-        QPushButton* button;
+        TButton* button;
         Controls after;
     };
     const std::vector<Step> steps = {
@@ -74,9 +73,8 @@ TEST_F(Workflow, EachStepUnlocksTheNext) {
         {form->BtnInit, {true, true, false, false, false, false, "", shown}},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].button->click();
-        EXPECT_EQ(Now(), steps[i].after)
-            << "after step " << i << ", " << steps[i].button->text().toStdString();
+        steps[i].button->Click();
+        EXPECT_EQ(Now(), steps[i].after) << "after step " << i << ", " << steps[i].button->Text();
     }
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.errors.empty());
@@ -86,27 +84,27 @@ TEST_F(Workflow, NewKeepsArraysFilesAndColours) {
     FullRun();
     const TFormState before = form->State();
     const std::string omega = ReadBytes("Omega.txt");
-    const QColor grey = Box("EditX1", 1)->palette().color(QPalette::Base);
-    form->BtnNew->click();
+    const Rgb grey = Box("EditX1", 1)->Colour();
+    form->BtnNew->Click();
     EXPECT_EQ(form->State().X1, before.X1);
     EXPECT_EQ(form->State().W2, before.W2);
     EXPECT_EQ(form->State().WY, before.WY);
     EXPECT_EQ(ReadBytes("Omega.txt"), omega);
-    EXPECT_EQ(Box("EditX1", 1)->palette().color(QPalette::Base), grey);
-    EXPECT_EQ(grey, QColor(225, 225, 225));
-    EXPECT_FALSE(form->Shape1->isVisible());
+    EXPECT_EQ(Box("EditX1", 1)->Colour(), grey);
+    EXPECT_EQ(grey, (Rgb{225, 225, 225}));
+    EXPECT_FALSE(form->Shape1->Visible());
 }
 
 TEST_F(Workflow, ModelStaysThatOfTheLastRunUntilPcaAgain) {
     FullRun();
     const std::vector<double> weights = form->State().W1;
     Type("EditX1", 1, "0");
-    form->BtnInit->click();
-    form->BtnInput->click();
-    form->BtnDistance->click();
+    form->BtnInit->Click();
+    form->BtnInput->Click();
+    form->BtnDistance->Click();
     EXPECT_EQ(form->State().W1, weights);
-    EXPECT_EQ(form->LblX2->text(), "27");
-    form->BtnPCA->click();
+    EXPECT_EQ(form->LblX2->Text(), "27");
+    form->BtnPCA->Click();
     EXPECT_NE(form->State().W1, weights);
 }
 
@@ -114,7 +112,7 @@ class GridReading : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->BtnNew->click();
+        form->BtnNew->Click();
     }
 };
 
@@ -127,7 +125,7 @@ TEST_F(GridReading, RangeIsZeroTo255Inclusive) {
                           Case{"255.5", false}, Case{"1e3", false}, Case{" 7 ", true}}) {
         dialogs.messages.clear();
         Type("EditX3", 1, c.text);
-        form->BtnInit->click();
+        form->BtnInit->Click();
         EXPECT_EQ(dialogs.messages.size(), c.accepted ? 0u : 1u) << c.text;
     }
     EXPECT_EQ(dialogs.messages.front(),
@@ -137,7 +135,7 @@ TEST_F(GridReading, RangeIsZeroTo255Inclusive) {
 
 TEST_F(GridReading, RejectedValueStopsItsGridOnly) {
     Type("EditX1", 5, "300");
-    form->BtnInit->click();
+    form->BtnInit->Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const Pattern& x1 = form->State().X1;
     // slots 0 to 3 are boxes 1, 4, 7, 2; slot 4 is box 5
@@ -145,86 +143,81 @@ TEST_F(GridReading, RejectedValueStopsItsGridOnly) {
               (std::array<double, 4>{225, 229, 48, 251}));
     for (int s = 4; s < 9; ++s)
         EXPECT_EQ(x1[s], 0.0) << "slot " << s;
-    EXPECT_EQ(Box("EditX1", 5)->palette().color(QPalette::Base),
-              Box("EditX1", 6)->palette().color(QPalette::Base));
-    EXPECT_EQ(Box("EditX1", 2)->palette().color(QPalette::Base), QColor(251, 251, 251));
+    EXPECT_EQ(Box("EditX1", 5)->Colour(), Box("EditX1", 6)->Colour());
+    EXPECT_EQ(Box("EditX1", 2)->Colour(), (Rgb{251, 251, 251}));
     EXPECT_EQ(form->State().X2[0], 10.0);
     EXPECT_EQ(form->State().X4[8], 235.0);
-    EXPECT_TRUE(form->BtnPCA->isEnabled());
+    EXPECT_TRUE(form->BtnPCA->Enabled());
 }
 
 TEST_F(GridReading, RejectedBoxKeepsItsValueAndColour) {
-    form->BtnInit->click();
-    const QColor grey = Box("EditX1", 5)->palette().color(QPalette::Base);
-    EXPECT_EQ(grey, QColor(33, 33, 33));
+    form->BtnInit->Click();
+    const Rgb grey = Box("EditX1", 5)->Colour();
+    EXPECT_EQ(grey, (Rgb{33, 33, 33}));
     Type("EditX1", 5, "256");
     Type("EditX1", 8, "0");
-    form->BtnInit->click();
+    form->BtnInit->Click();
     EXPECT_EQ(form->State().X1[4], 33.0);
     EXPECT_EQ(form->State().X1[5], 238.0); // box 8, after the rejected box
-    EXPECT_EQ(Box("EditX1", 5)->palette().color(QPalette::Base), grey);
-    EXPECT_EQ(Box("EditX1", 8)->palette().color(QPalette::Base), QColor(238, 238, 238));
+    EXPECT_EQ(Box("EditX1", 5)->Colour(), grey);
+    EXPECT_EQ(Box("EditX1", 8)->Colour(), (Rgb{238, 238, 238}));
 }
 
 TEST_F(GridReading, FractionIsStoredAndTruncatedForTheGrey) {
     Type("EditX2", 1, "12.7");
     Type("EditX2", 2, "128");
-    form->BtnInit->click();
+    form->BtnInit->Click();
     EXPECT_EQ(form->State().X2[0], 12.7);
-    const QPalette dark = Box("EditX2", 1)->palette();
-    EXPECT_EQ(dark.color(QPalette::Base), QColor(12, 12, 12));
-    EXPECT_EQ(dark.color(QPalette::Text), QColor(Qt::white));
-    const QPalette mid = Box("EditX2", 2)->palette();
-    EXPECT_EQ(mid.color(QPalette::Base), QColor(128, 128, 128));
-    EXPECT_EQ(mid.color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(Box("EditX2", 1)->Colour(), (Rgb{12, 12, 12}));
+    EXPECT_EQ(Box("EditX2", 2)->Colour(), (Rgb{128, 128, 128}));
 }
 
 TEST_F(GridReading, TextThatIsNoNumberEndsTheHandler) {
     Type("EditX2", 5, "a");
-    form->BtnInit->click();
+    form->BtnInit->Click();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_NE(dialogs.errors[0].find("\"a\""), std::string::npos) << dialogs.errors[0];
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(form->BtnPCA->isEnabled());
+    EXPECT_FALSE(form->BtnPCA->Enabled());
     EXPECT_EQ(form->State().X1[8], 217.0);
     EXPECT_EQ(form->State().X2[3], 255.0); // box 2, before the failing box 5
     EXPECT_EQ(form->State().X2[4], 0.0);
     EXPECT_EQ(form->State().X3[0], 0.0);
     Type("EditX2", 5, "");
-    form->BtnInit->click();
+    form->BtnInit->Click();
     EXPECT_EQ(dialogs.errors.size(), 2u);
 }
 
 TEST_F(GridReading, InputStepAfterRejectedValueAndAfterConversionError) {
-    form->BtnInit->click();
-    form->BtnPCA->click();
+    form->BtnInit->Click();
+    form->BtnPCA->Click();
     Type("EditY", 1, "999");
-    form->BtnInput->click();
+    form->BtnInput->Click();
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(form->BtnDistance->isEnabled());
+    EXPECT_TRUE(form->BtnDistance->Enabled());
 
-    form->BtnNew->click();
-    form->BtnInit->click();
-    form->BtnPCA->click();
+    form->BtnNew->Click();
+    form->BtnInit->Click();
+    form->BtnPCA->Click();
     Type("EditY", 1, "20");
     Type("EditY", 9, "x");
-    form->BtnInput->click();
+    form->BtnInput->Click();
     EXPECT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_FALSE(form->BtnDistance->isEnabled());
+    EXPECT_FALSE(form->BtnDistance->Enabled());
 }
 
 class PcaStep : public FormTest {
 protected:
     void Train(const PatternSet& set) const {
-        form->BtnNew->click();
+        form->BtnNew->Click();
         TypePatterns(set);
-        form->BtnInit->click();
-        form->BtnPCA->click();
+        form->BtnInit->Click();
+        form->BtnPCA->Click();
     }
     void Match(const ScreenGrid& input) const {
         TypeGrid("EditY", input);
-        form->BtnInput->click();
-        form->BtnDistance->click();
+        form->BtnInput->Click();
+        form->BtnDistance->Click();
     }
 };
 
@@ -258,19 +251,19 @@ TEST_F(PcaStep, MarkerGoesUnderTheNearestPattern) {
         // First a run that leaves the marker under another grid.
         Train(DefaultPatterns);
         Match(row.left == 340 ? DefaultX1 : DefaultX4);
-        ASSERT_NE(form->Shape1->x(), row.left);
+        ASSERT_NE(form->Shape1->Left(), row.left);
 
         Train(row.patterns);
         Match(row.input);
-        EXPECT_TRUE(form->Shape1->isVisible());
-        EXPECT_EQ(form->Shape1->geometry(), QRect(row.left, 167, 49, 13));
+        EXPECT_TRUE(form->Shape1->Visible());
+        EXPECT_EQ(form->Shape1->Left(), row.left);
         if (row.roof) {
-            EXPECT_EQ(form->LblRoof->text(), row.roof);
+            EXPECT_EQ(form->LblRoof->Text(), row.roof);
         }
-        const std::array<QLabel*, 4> labels = {form->LblX1, form->LblX2, form->LblX3, form->LblX4};
+        const std::array<TLabel*, 4> labels = {form->LblX1, form->LblX2, form->LblX3, form->LblX4};
         for (int k = 0; k < 4; ++k) {
             if (row.distances[k]) {
-                EXPECT_EQ(labels[k]->text(), row.distances[k]) << "x" << k + 1;
+                EXPECT_EQ(labels[k]->Text(), row.distances[k]) << "x" << k + 1;
             }
         }
     }
@@ -281,9 +274,9 @@ TEST_F(PcaStep, UnwritableOmegaLeavesEverythingAsItWas) {
     Train(DefaultPatterns);
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_NE(dialogs.errors[0].find("Omega.txt"), std::string::npos);
-    EXPECT_EQ(form->LblRoof->text(), "");
-    EXPECT_FALSE(form->BtnInput->isEnabled());
-    EXPECT_FALSE(form->EditY[0]->isEnabled());
+    EXPECT_EQ(form->LblRoof->Text(), "");
+    EXPECT_FALSE(form->BtnInput->Enabled());
+    EXPECT_FALSE(form->EditY[0]->Enabled());
     EXPECT_EQ(FolderEntries(dir.path), std::vector<std::string>{"Omega.txt"});
 }
 
@@ -303,18 +296,17 @@ TEST_F(PcaStep, UnwritableLaterFileStopsTheRunAfterTheCount) {
     Train(SweepingPatterns);
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_NE(dialogs.errors[0].find("lamda.txt"), std::string::npos) << dialogs.errors[0];
-    EXPECT_EQ(form->LblRoof->text(), QString("Eigen Roof =%1").arg(SweepingRotations));
+    EXPECT_EQ(form->LblRoof->Text(), "Eigen Roof =" + std::to_string(SweepingRotations));
     EXPECT_NE(ReadBytes("Omega.txt"), omega);
     for (std::size_t f = 0; f < later.size(); ++f)
         EXPECT_EQ(ReadBytes(later[f]), before[f]) << later[f];
-    EXPECT_EQ(form->LblX1->text(), "518"); // the labels are emptied only at the end
+    EXPECT_EQ(form->LblX1->Text(), "518"); // the labels are emptied only at the end
 }
 
 TEST_F(FormTest, ClosingWritesNothing) {
-    form->BtnNew->click();
-    form->BtnInit->click();
-    form->close();
-    EXPECT_FALSE(form->isVisible());
+    form->BtnNew->Click();
+    form->BtnInit->Click();
+    Window().Close();
     EXPECT_TRUE(FolderEntries(dir.path).empty());
 }
 

@@ -3,6 +3,9 @@
 // tests.
 #include "Application.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

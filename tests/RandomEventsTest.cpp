@@ -1,5 +1,5 @@
-// Random clicking and typing on the real window, checked after every action
-// against a model of the workflow written from its table.
+// Random clicking and typing on the form, checked after every action against a
+// model of the workflow written from its table.
 #include "FormFixture.h"
 
 #include <algorithm>
@@ -112,17 +112,17 @@ protected:
     }
 
     void ExpectMatches(const Model& m, int action) const {
-        ASSERT_EQ(form->BtnNew->isEnabled(), true) << action;
-        ASSERT_EQ(form->BtnInit->isEnabled(), m.init) << action;
-        ASSERT_EQ(form->BtnPCA->isEnabled(), m.pca) << action;
-        ASSERT_EQ(form->BtnInput->isEnabled(), m.input) << action;
-        ASSERT_EQ(form->BtnDistance->isEnabled(), m.distance) << action;
-        ASSERT_EQ(form->Shape1->isVisible(), m.marker) << action;
+        ASSERT_EQ(form->BtnNew->Enabled(), true) << action;
+        ASSERT_EQ(form->BtnInit->Enabled(), m.init) << action;
+        ASSERT_EQ(form->BtnPCA->Enabled(), m.pca) << action;
+        ASSERT_EQ(form->BtnInput->Enabled(), m.input) << action;
+        ASSERT_EQ(form->BtnDistance->Enabled(), m.distance) << action;
+        ASSERT_EQ(form->Shape1->Visible(), m.marker) << action;
         for (const PatternGrid* grid : {&form->EditX1, &form->EditX2, &form->EditX3, &form->EditX4})
-            for (QLineEdit* box : *grid)
-                ASSERT_TRUE(box->isEnabled()) << action;
-        for (QLineEdit* box : form->EditY)
-            ASSERT_EQ(box->isEnabled(), m.editY) << action;
+            for (TEdit* box : *grid)
+                ASSERT_TRUE(box->Enabled()) << action;
+        for (TEdit* box : form->EditY)
+            ASSERT_EQ(box->Enabled(), m.editY) << action;
         ASSERT_EQ(dialogs.messages.size(), m.messages) << action;
         ASSERT_EQ(dialogs.errors.size(), m.errors) << action;
     }
@@ -150,12 +150,12 @@ TEST_F(RandomEvents, TenThousandActionsFollowTheWorkflow) {
     for (int action = 0; action < 10000;) {
         const int choice = std::uniform_int_distribution<int>(0, 9)(rng);
         if (choice < 5) {
-            QPushButton* buttons[] = {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput,
-                                      form->BtnDistance};
-            QPushButton* button = buttons[choice];
-            if (!button->isEnabled())
+            TButton* buttons[] = {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput,
+                                  form->BtnDistance};
+            TButton* button = buttons[choice];
+            if (!button->Enabled())
                 continue;
-            button->click();
+            button->Click();
             ++action;
             switch (choice) {
             case 0:
@@ -181,11 +181,11 @@ TEST_F(RandomEvents, TenThousandActionsFollowTheWorkflow) {
         } else {
             const int grid = std::uniform_int_distribution<int>(0, 4)(rng);
             const int box = std::uniform_int_distribution<int>(0, 8)(rng);
-            QLineEdit* edit = (*grids[grid])[box];
-            if (!edit->isEnabled())
+            TEdit* edit = (*grids[grid])[box];
+            if (!edit->Enabled())
                 continue;
             const Sample sample = RandomText();
-            edit->setText(QString::fromStdString(sample.text));
+            edit->SetText(sample.text);
             model.boxes[grid][box] = sample.kind;
             ++action;
         }

@@ -1,27 +1,27 @@
 // Run with QT_SCALE_FACTOR set: at any scale every caption and every box text
 // fits its control.
-#include "FormFixture.h"
+#include "QtFormFixture.h"
 
 #include <QAccessible>
 #include <cstdlib>
 
 namespace {
 
-TEST_F(FormTest, NothingIsClippedAtThisScale) {
+TEST_F(QtFormTest, NothingIsClippedAtThisScale) {
     const char* factor = std::getenv("QT_SCALE_FACTOR");
     ASSERT_NE(factor, nullptr) << "run with QT_SCALE_FACTOR set";
-    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), std::atof(factor));
+    EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), std::atof(factor));
     FullRun();
 
-    for (QPushButton* button : form->findChildren<QPushButton*>())
+    for (QPushButton* button : window->findChildren<QPushButton*>())
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-    for (QLabel* label : form->findChildren<QLabel*>()) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
         EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
-        EXPECT_LE(label->geometry().right(), form->width()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), window->width()) << label->text().toStdString();
     }
     // A box whose text does not fit scrolls it with the cursor; one that fits
     // looks the same with the cursor at either end.
-    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         box->setText("255");
         box->setCursorPosition(0);
         const QImage start = box->grab().toImage();

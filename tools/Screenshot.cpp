@@ -1,11 +1,10 @@
 // Builds the real window offscreen, walks it through a run with its default
 // patterns and saves a picture of it: pca-screenshot FILE.PNG
 #include "Application.h"
-#include "Conversions.h"
+#include "FormWindow.h"
 #include "Unit1.h"
 
 #include <QDir>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -23,10 +22,10 @@ int main(int argc, char** argv) {
     QTemporaryDir work;
     if (!work.isValid() || !QDir::setCurrent(work.path()))
         return 1;
-    TForm1 form;
-    form.show();
-    for (QPushButton* button :
+    TForm1 form(application);
+    form.Window().Show();
+    for (TButton* button :
          {form.BtnNew, form.BtnInit, form.BtnPCA, form.BtnInput, form.BtnDistance})
-        button->click();
-    return form.grab().save(target) ? 0 : 1;
+        button->Click();
+    return WidgetOf(form.Window()).grab().save(target) ? 0 : 1;
 }

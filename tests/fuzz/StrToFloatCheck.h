@@ -37,10 +37,15 @@ inline std::string CheckStrToFloat(const std::uint8_t* data, std::size_t size) {
         if (!std::isfinite(value))
             return "accepted a text with a value that is not finite";
         if (!comma) {
+            // strtod reads "."; built by appending, which GCC 12 does not
+            // mistake for an overlapping copy as it does replace().
             std::string plain = text;
-            const std::size_t separator = plain.find(Regional.decimalSeparator);
-            if (separator != std::string::npos)
-                plain.replace(separator, Regional.decimalSeparator.size(), ".");
+            const std::size_t separator = text.find(Regional.decimalSeparator);
+            if (separator != std::string::npos) {
+                plain.assign(text, 0, separator);
+                plain += '.';
+                plain.append(text, separator + Regional.decimalSeparator.size());
+            }
             const double expected = std::strtod(plain.c_str(), nullptr);
             if (std::memcmp(&value, &expected, sizeof value) != 0)
                 return "read another value than strtod";

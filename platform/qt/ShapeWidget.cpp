@@ -1,15 +1,15 @@
-#include "Shape.h"
+#include "ShapeWidget.h"
 
 #include <QPainter>
 
-TShape::TShape(QWidget* parent) : QWidget(parent) {}
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
 
-void TShape::setFillColour(const QColor& colour) {
+void ShapeWidget::setFillColour(const QColor& colour) {
     fill = colour;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+void ShapeWidget::paintEvent(QPaintEvent*) {
     // Black underneath with the fill inset by a pixel: an outline that stays
     // whole at any scale.
     QPainter painter(this);

@@ -1,15 +1,15 @@
-#ifndef APP_SHAPE_H
-#define APP_SHAPE_H
+#ifndef PLATFORM_QT_SHAPEWIDGET_H
+#define PLATFORM_QT_SHAPEWIDGET_H
 
 #include <QColor>
 #include <QWidget>
 
 // A filled rectangle with a one-pixel black outline.
-class TShape : public QWidget {
+class ShapeWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TShape(QWidget* parent = nullptr);
+    explicit ShapeWidget(QWidget* parent = nullptr);
 
     QColor fillColour() const { return fill; }
     void setFillColour(const QColor& colour);

@@ -1,15 +1,15 @@
-#ifndef APP_FORMFONT_H
-#define APP_FORMFONT_H
+#ifndef PLATFORM_QT_FORMFONT_H
+#define PLATFORM_QT_FORMFONT_H
 
-#include "FormDescription.h"
+#include "FormLayout.h"
 
 #include <QFont>
 #include <QStringList>
 
 // A font of the form's families in the given height and weight.
-inline QFont FormFont(FontSpec style) {
+inline QFont FormFont(const FormSpec& form, FontSpec style) {
     QStringList families;
-    for (const char* family : FormDescription::Form.fontFamilies)
+    for (const char* family : form.fontFamilies)
         families << QString::fromUtf8(family);
     QFont font(families.front());
     font.setFamilies(families);

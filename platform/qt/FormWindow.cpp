@@ -1,0 +1,160 @@
+#include "FormWindow.h"
+
+#include "FormFont.h"
+#include "QtControls.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QScreen>
+
+#include <utility>
+
+namespace {
+
+QColor ToQColor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The drawing of the menu entry, in every size it was rendered.
+QIcon ToolIcon() {
+    QIcon icon;
+    for (const QString& image : QDir(":/icons").entryList({"*.png"}))
+        icon.addFile(":/icons/" + image);
+    return icon;
+}
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(std::function<void()> closing)
+        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+          closing(std::move(closing)) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        closing();
+        event->accept();
+    }
+
+private:
+    std::function<void()> closing;
+};
+
+class QtFormWindow : public TFormWindow {
+public:
+    explicit QtFormWindow(const FormLayout& layout) : widget([this] { Closing(); }) {
+        CreateControls(layout);
+        CentreOnScreen();
+    }
+
+    void Show() override { widget.show(); }
+    QWidget& Widget() { return widget; }
+
+private:
+    void CreateControls(const FormLayout& layout);
+    void ChainTabs(const FormLayout& layout);
+    void CentreOnScreen();
+
+    FormWidget widget;
+};
+
+void QtFormWindow::CreateControls(const FormLayout& layout) {
+    const FormSpec& form = layout.form;
+    widget.setObjectName("Form1");
+    widget.setWindowTitle(QString::fromUtf8(form.caption));
+    widget.setWindowIcon(ToolIcon());
+    widget.setFixedSize(form.clientWidth, form.clientHeight);
+    widget.setFont(FormFont(form, form.font));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    widget.setPalette(palette);
+
+    for (const LabelSpec& entry : layout.labels) {
+        auto* label = new QLabel(&widget);
+        label->setObjectName(entry.name);
+        label->setFont(FormFont(form, entry.font));
+        if (entry.teal) {
+            QPalette teal = label->palette();
+            teal.setColor(QPalette::WindowText, ToQColor(layout.teal));
+            label->setPalette(teal);
+        }
+        label->move(entry.left, entry.top);
+        auto control = std::make_unique<QtLabel>(label);
+        control->SetText(entry.caption);
+        Add(std::move(control));
+    }
+
+    for (const ButtonSpec& entry : layout.buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), &widget);
+        button->setObjectName(entry.name);
+        button->setGeometry(entry.left, entry.top, entry.width, entry.height);
+        button->setEnabled(entry.enabled);
+        Add(std::make_unique<QtButton>(button));
+    }
+
+    for (const GridSpec& grid : layout.grids) {
+        for (int b = 1; b <= 9; ++b) {
+            auto* box = new QLineEdit(QString::fromUtf8(grid.defaults[b - 1]), &widget);
+            box->setObjectName(QString::fromStdString(BoxName(grid, b)));
+            const std::string accessible = BoxAccessibleName(grid, b);
+            box->setAccessibleName(QString::fromStdString(accessible));
+            box->setGeometry(BoxLeft(grid, layout.box, b), BoxTop(grid, layout.box, b),
+                             layout.box.width, layout.box.height);
+            box->setEnabled(grid.enabled);
+            Add(std::make_unique<QtEdit>(box, accessible));
+        }
+    }
+
+    const ShapeSpec& marker = layout.marker;
+    auto* shape = new ShapeWidget(&widget);
+    shape->setObjectName(marker.name);
+    shape->setGeometry(marker.left, marker.top, marker.width, marker.height);
+    shape->setFillColour(ToQColor(marker.fill));
+    shape->setVisible(marker.visible);
+    Add(std::make_unique<QtShape>(shape));
+
+    ChainTabs(layout);
+}
+
+void QtFormWindow::ChainTabs(const FormLayout& layout) {
+    QWidget *first = nullptr, *previous = nullptr;
+    auto chain = [&](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        else
+            first = next;
+        previous = next;
+    };
+    for (const char* name : layout.tabOrder) {
+        if (auto* control = widget.findChild<QWidget*>(name)) {
+            chain(control);
+            continue;
+        }
+        for (const GridSpec& grid : layout.grids)
+            if (qstrcmp(grid.name, name) == 0)
+                for (int b = 1; b <= 9; ++b)
+                    chain(widget.findChild<QWidget*>(QString::fromStdString(BoxName(grid, b))));
+    }
+    if (first)
+        first->setFocus();
+}
+
+// Without a window manager nobody else places the window.
+void QtFormWindow::CentreOnScreen() {
+    if (const QScreen* screen = widget.screen()) {
+        QRect client = widget.rect();
+        client.moveCenter(screen->availableGeometry().center());
+        widget.setGeometry(client);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TFormWindow> CreateQtFormWindow(const FormLayout& layout) {
+    return std::make_unique<QtFormWindow>(layout);
+}
+
+QWidget& WidgetOf(const TFormWindow& window) {
+    return const_cast<QtFormWindow&>(static_cast<const QtFormWindow&>(window)).Widget();
+}

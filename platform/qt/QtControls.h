@@ -1,0 +1,62 @@
+#ifndef PLATFORM_QT_QTCONTROLS_H
+#define PLATFORM_QT_QTCONTROLS_H
+
+// The form's controls over Qt's widgets, which the window owns.
+
+#include "Controls.h"
+#include "ShapeWidget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+template <typename Interface, typename Widget> class QtControl : public Interface {
+public:
+    // Named as the widget; the edits' interface takes their accessible name too.
+    template <typename... Names>
+    explicit QtControl(Widget* widget, Names&&... names)
+        : Interface(widget->objectName().toStdString(), std::forward<Names>(names)...),
+          widget(widget) {}
+
+    bool Enabled() const override { return widget->isEnabled(); }
+    void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }
+    bool Visible() const override { return !widget->isHidden(); }
+    void SetVisible(bool visible) override { widget->setVisible(visible); }
+    int Left() const override { return widget->x(); }
+    void SetLeft(int left) override { widget->move(left, widget->y()); }
+
+protected:
+    Widget* widget;
+};
+
+class QtLabel : public QtControl<TLabel, QLabel> {
+public:
+    using QtControl::QtControl;
+    std::string Text() const override { return widget->text().toStdString(); }
+    void SetText(const std::string& text) override;
+};
+
+class QtButton : public QtControl<TButton, QPushButton> {
+public:
+    explicit QtButton(QPushButton* button);
+    std::string Text() const override { return widget->text().toStdString(); }
+    void SetText(const std::string& text) override {
+        widget->setText(QString::fromStdString(text));
+    }
+};
+
+class QtEdit : public QtControl<TEdit, QLineEdit> {
+public:
+    using QtControl::QtControl;
+    std::string Text() const override { return widget->text().toStdString(); }
+    void SetText(const std::string& text) override {
+        widget->setText(QString::fromStdString(text));
+    }
+    Rgb Colour() const override;
+    void SetColour(Rgb colour) override;
+    void FocusAndSelectAll() override;
+};
+
+using QtShape = QtControl<TShape, ShapeWidget>;
+
+#endif

@@ -1,0 +1,103 @@
+// What the Qt window does for a user: how painted boxes look when disabled, the
+// keyboard, the focus after an error, the tool's icon.
+#include "QtFormFixture.h"
+
+#include "TextColour.h"
+
+#include <QTest>
+
+namespace {
+
+// The largest difference from the background inside the box, away from its
+// frame: close to the text's own colour where a stroke covers a pixel.
+int StrongestInk(QLineEdit* box, int background) {
+    const QImage image = box->grab().toImage();
+    int strongest = 0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            strongest = std::max(strongest, std::abs(qGray(image.pixel(x, y)) - background));
+    return strongest;
+}
+
+TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
+    FullRun();
+    Button("BtnNew")->click();   // disables the input grid, painted by the run
+    for (int b : {1, 2, 5, 8}) { // greys 20, 244, 21, 255
+        QLineEdit* box = Box("EditY", b);
+        ASSERT_FALSE(box->isEnabled());
+        const int level = box->text().toInt();
+        const QPalette palette = box->palette();
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(level, level, level));
+        const int full = TextColour({level, level, level}, true).red;
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(full, full, full));
+        const int dimmed = TextColour({level, level, level}, false).red;
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
+                  QColor(dimmed, dimmed, dimmed));
+        EXPECT_EQ(box->grab().toImage().pixelColor(3, box->height() / 2),
+                  QColor(level, level, level))
+            << b;
+        // Smoothed edges only blend the text towards the background.
+        const int disabledInk = StrongestInk(box, level);
+        EXPECT_LE(disabledInk, std::abs(dimmed - level)) << b;
+        EXPECT_GE(disabledInk, std::abs(dimmed - level) * 8 / 10) << b;
+        box->setEnabled(true);
+        EXPECT_GE(StrongestInk(box, level), disabledInk + 24) << b;
+    }
+}
+
+// A window that has the keyboard, as the user's window has.
+class ActiveWindow : public QtFormTest {
+protected:
+    void SetUp() override {
+        QtFormTest::SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    static void Press(QWidget* target, Qt::Key key,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        target->setFocus();
+        QTest::keyClick(target, key, modifiers);
+    }
+};
+
+TEST_F(ActiveWindow, EnterPressesTheFocusedButton) {
+    Press(Button("BtnNew"), Qt::Key_Return);
+    EXPECT_TRUE(Button("BtnInit")->isEnabled());
+    Press(Button("BtnInit"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(Button("BtnPCA")->isEnabled());
+    Press(Button("BtnPCA"), Qt::Key_Space);
+    EXPECT_EQ(Label("LblRoof")->text(), "Eigen Roof =142");
+}
+
+TEST_F(ActiveWindow, EnterInABoxPressesNothing) {
+    Button("BtnNew")->click();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        Press(Box("EditX1", 1), key);
+    EXPECT_FALSE(Button("BtnPCA")->isEnabled());
+    EXPECT_EQ(Label("LblRoof")->text(), "");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ActiveWindow, RefusedBoxHasTheFocusWithItsTextSelected) {
+    Button("BtnNew")->click();
+    Box("EditX2", 7)->setText("abc");
+    Button("BtnInit")->click();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), Box("EditX2", 7));
+    EXPECT_EQ(Box("EditX2", 7)->selectedText(), "abc");
+}
+
+TEST_F(QtFormTest, WindowCarriesTheToolsIcon) {
+    const QIcon icon = window->windowIcon();
+    for (int size : {16, 32, 48, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    // Cells of the drawing: the light top-left, the black top-right, the pink
+    // marker under the middle column.
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+    ASSERT_EQ(image.size(), QSize(64, 64));
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(0xe1, 0xe1, 0xe1));
+    EXPECT_EQ(image.pixelColor(49, 15), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(32, 60), QColor(0xff, 0x00, 0x80));
+}
+
+} // namespace
