@@ -169,7 +169,7 @@ TEST_F(Win32Layout, NothingIsClippedAtThisDpi) {
 TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
     FullRun();
     const UINT original = dpi;
-    for (UINT next : {original * 2, original}) {
+    for (UINT next : {original == 96 ? 144u : 96u, original}) {
         dpi = next;
         RECT suggested{};
         GetWindowRect(window, &suggested);
@@ -185,6 +185,30 @@ TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
         EXPECT_EQ(frame.top, suggested.top);
         EXPECT_EQ(PlaceIn(window, Handle("Shape1")).left, Px(130)); // under x2
     }
+}
+
+// Windows has "MS Sans Serif", a bitmap face; Wine's own for this program.
+class Win32LayoutInBitmapSansSerif : public Win32Layout {
+protected:
+    void SetUp() override {
+        ASSERT_GT(AddFontResourceExW(File, FR_PRIVATE, nullptr), 0);
+        Win32Layout::SetUp();
+    }
+    void TearDown() override {
+        Win32Layout::TearDown();
+        RemoveFontResourceExW(File, FR_PRIVATE, nullptr);
+    }
+
+    static constexpr const wchar_t* File = WINE_FONTS_DIR L"/sserife.fon";
+};
+
+TEST_F(Win32LayoutInBitmapSansSerif, NothingIsClippedAtThisDpi) {
+    FullRun();
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b)
+            SetWindowTextW(Box(row.name, b), L"255");
+    ExpectLaidOut();
+    ExpectNothingClipped();
 }
 
 TEST_F(Win32Layout, HintsHaveKoreanGlyphs) {
