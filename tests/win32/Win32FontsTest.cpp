@@ -1,5 +1,5 @@
-// Which faces the form's fonts come in. Windows has "MS Sans Serif", a bitmap
-// face drawn at a few heights; Wine's own is added here for this program.
+// Which faces the form's fonts come in.
+#include "BitmapSansSerif.h"
 #include "FormDescription.h"
 
 #include "win32/Fonts.h"
@@ -10,25 +10,9 @@
 
 namespace {
 
-std::wstring FaceOf(HFONT font) {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(dc, font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
-    return face;
-}
-
-class BitmapSansSerif : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_GT(AddFontResourceExW(File, FR_PRIVATE, nullptr), 0); }
-    void TearDown() override { RemoveFontResourceExW(File, FR_PRIVATE, nullptr); }
-
-    static constexpr const wchar_t* File = WINE_FONTS_DIR L"/sserife.fon";
-};
-
-TEST_F(BitmapSansSerif, ServesOnlyTheHeightsItDraws) {
+TEST(Win32Fonts, BitmapFaceServesOnlyTheHeightsItDraws) {
+    const BitmapSansSerif windowsOwn;
+    ASSERT_TRUE(windowsOwn.installed);
     FontCache at96(FormDescription::Form, Dpi{96});
     EXPECT_EQ(FaceOf(at96.Get({11, false})), L"MS Sans Serif");
     EXPECT_EQ(FaceOf(at96.Get({13, true})), L"MS Sans Serif");

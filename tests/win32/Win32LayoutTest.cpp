@@ -1,5 +1,6 @@
 // The Win32 window as the window tables lay it out, at the DPI the window
 // has: every control in place, in its font, nothing clipped.
+#include "BitmapSansSerif.h"
 #include "LayoutTable.h"
 #include "Win32FormFixture.h"
 
@@ -45,6 +46,13 @@ protected:
     }
     int Px(int formPixels) const { return MulDiv(formPixels, static_cast<int>(dpi), 96); }
 
+    // Every label with its text, the widest grey level in every box.
+    void ShowWidestTexts() const {
+        FullRun();
+        for (const GridRow& row : Grids)
+            for (int b = 1; b <= 9; ++b)
+                SetWindowTextW(Box(row.name, b), L"255");
+    }
     // Every control where the tables put it at `dpi`, and every text whole.
     void ExpectLaidOut() const;
     void ExpectNothingClipped() const;
@@ -157,10 +165,7 @@ TEST_F(Win32Layout, ControlsStandWhereTheWindowTablesPutThem) {
 }
 
 TEST_F(Win32Layout, NothingIsClippedAtThisDpi) {
-    FullRun(); // every label with its text
-    for (const GridRow& row : Grids)
-        for (int b = 1; b <= 9; ++b)
-            SetWindowTextW(Box(row.name, b), L"255");
+    ShowWidestTexts();
     ExpectNothingClipped();
 }
 
@@ -187,26 +192,26 @@ TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
     }
 }
 
-// Windows has "MS Sans Serif", a bitmap face; Wine's own for this program.
+// The form in the face it names, which Windows has.
 class Win32LayoutInBitmapSansSerif : public Win32Layout {
 protected:
     void SetUp() override {
-        ASSERT_GT(AddFontResourceExW(File, FR_PRIVATE, nullptr), 0);
+        ASSERT_TRUE(windowsOwn.installed);
         Win32Layout::SetUp();
     }
-    void TearDown() override {
-        Win32Layout::TearDown();
-        RemoveFontResourceExW(File, FR_PRIVATE, nullptr);
-    }
 
-    static constexpr const wchar_t* File = WINE_FONTS_DIR L"/sserife.fon";
+    BitmapSansSerif windowsOwn;
 };
 
 TEST_F(Win32LayoutInBitmapSansSerif, NothingIsClippedAtThisDpi) {
-    FullRun();
-    for (const GridRow& row : Grids)
-        for (int b = 1; b <= 9; ++b)
-            SetWindowTextW(Box(row.name, b), L"255");
+    // At another DPI the face would draw smaller than asked, and is not taken.
+    if (dpi == 96) {
+        for (const char* name : {"BtnNew", "EditX1_1", "Label1"}) {
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(name), WM_GETFONT, 0, 0));
+            EXPECT_EQ(FaceOf(font), L"MS Sans Serif") << name;
+        }
+    }
+    ShowWidestTexts();
     ExpectLaidOut();
     ExpectNothingClipped();
 }
