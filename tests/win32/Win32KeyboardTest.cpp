@@ -56,6 +56,7 @@ std::vector<std::string> Boxes(const char* grid, int from = 1) {
 }
 
 TEST_F(Win32Keyboard, TabFollowsTheTabOrderSkippingDisabledControls) {
+    EXPECT_EQ(Focused(), "EditX1_1"); // where the window starts
     std::vector<std::string> training = Boxes("EditX1", 2);
     for (const char* grid : {"EditX2", "EditX3", "EditX4"})
         for (const std::string& name : Boxes(grid))

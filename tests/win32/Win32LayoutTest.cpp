@@ -9,6 +9,7 @@
 #include <oleacc.h>
 #include <uxtheme.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -141,6 +142,14 @@ void Win32Layout::ExpectNothingClipped() const {
             EXPECT_LE(text.right, own.right);
             EXPECT_LE(text.bottom, own.bottom);
         }
+}
+
+// The DPI that the run was started for, as the prefix gave it to the program.
+TEST(Win32Dpi, IsTheOneThisRunIsFor) {
+    const char* expected = std::getenv("PCA_TEST_DPI");
+    if (!expected)
+        GTEST_SKIP() << "PCA_TEST_DPI is not set";
+    EXPECT_EQ(GetDpiForSystem(), static_cast<UINT>(std::atoi(expected)));
 }
 
 TEST_F(Win32Layout, ControlsStandWhereTheWindowTablesPutThem) {
