@@ -4,9 +4,6 @@
 
 namespace {
 
-// Static texts take no part in dialog navigation and have no identifier.
-constexpr int NoId = -1;
-
 DWORD EnabledStyle(bool enabled) {
     return enabled ? 0 : WS_DISABLED;
 }
@@ -16,7 +13,7 @@ DWORD EnabledStyle(bool enabled) {
 Win32Label::Win32Label(HWND parent, const LabelSpec& spec, std::optional<Rgb> ink,
                        FormResources& resources)
     : Win32Control(CreateChild(parent, L"STATIC", ToUtf16(spec.caption),
-                               WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, NoId),
+                               WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, NoControlId),
                    {spec.left, spec.top, 0, 0}, resources, spec.name),
       font(spec.font), ink(ink) {}
 

@@ -83,6 +83,7 @@ public:
     Win32Shape(HWND parent, const ShapeSpec& spec, FormResources& resources);
 
 private:
+    static const wchar_t* ShapeClass();
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
 

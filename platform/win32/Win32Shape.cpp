@@ -2,13 +2,11 @@
 
 #include "Guard.h"
 
-namespace {
-
-const wchar_t* ShapeClass(WNDPROC procedure) {
-    static const wchar_t* const name = [procedure] {
+const wchar_t* Win32Shape::ShapeClass() {
+    static const wchar_t* const name = [] {
         WNDCLASSEXW shape{};
         shape.cbSize = sizeof shape;
-        shape.lpfnWndProc = procedure;
+        shape.lpfnWndProc = Procedure;
         shape.hInstance = GetModuleHandleW(nullptr);
         shape.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         shape.lpszClassName = L"PcaTestShape";
@@ -18,11 +16,9 @@ const wchar_t* ShapeClass(WNDPROC procedure) {
     return name;
 }
 
-} // namespace
-
 Win32Shape::Win32Shape(HWND parent, const ShapeSpec& spec, FormResources& resources)
     : Win32Control(
-          CreateChild(parent, ShapeClass(Procedure), L"", spec.visible ? WS_VISIBLE : 0, 0, -1),
+          CreateChild(parent, ShapeClass(), L"", spec.visible ? WS_VISIBLE : 0, 0, NoControlId),
           {spec.left, spec.top, spec.width, spec.height}, resources, spec.name),
       fill(spec.fill) {}
 
