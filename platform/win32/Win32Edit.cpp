@@ -26,10 +26,10 @@ Rgb SystemColour(int item) {
 
 } // namespace
 
-Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& spec, int box, int id,
+Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, int box, int id,
                      FormResources& resources)
     : Win32Control(CreateBox(parent, grid, box, id),
-                   {BoxLeft(grid, spec, box), BoxTop(grid, spec, box), spec.width, spec.height},
+                   {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
                    resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {
     SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
 }

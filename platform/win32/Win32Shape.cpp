@@ -16,11 +16,11 @@ const wchar_t* Win32Shape::ShapeClass() {
     return name;
 }
 
-Win32Shape::Win32Shape(HWND parent, const ShapeSpec& spec, FormResources& resources)
+Win32Shape::Win32Shape(HWND parent, const ShapeSpec& entry, FormResources& resources)
     : Win32Control(
-          CreateChild(parent, ShapeClass(), L"", spec.visible ? WS_VISIBLE : 0, 0, NoControlId),
-          {spec.left, spec.top, spec.width, spec.height}, resources, spec.name),
-      fill(spec.fill) {}
+          CreateChild(parent, ShapeClass(), L"", entry.visible ? WS_VISIBLE : 0, 0, NoControlId),
+          {entry.left, entry.top, entry.width, entry.height}, resources, entry.name),
+      fill(entry.fill) {}
 
 LRESULT CALLBACK Win32Shape::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return Guarded([&]() -> LRESULT {
