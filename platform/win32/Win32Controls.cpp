@@ -59,9 +59,9 @@ void Win32Button::Place() {
 }
 
 void Win32Button::Command(WORD code) {
-    // The focused push button is the default one, the one Enter presses, as
-    // in a dialog box; BS_NOTIFY tells of the focus, and then of a second
-    // click in quick succession as a double click.
+    // The focused push button looks like the default one, which Enter
+    // presses, also when the mouse gave it the focus; BS_NOTIFY tells of the
+    // focus, and then of a second click in quick succession as a double click.
     auto setType = [this](DWORD type) {
         const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
         SendMessageW(handle, BM_SETSTYLE, (style & 0xffff & ~BS_TYPEMASK) | type, TRUE);
