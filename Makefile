@@ -4,12 +4,15 @@
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 \
             fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
-# test-libcxx and test-windows build the code without Qt and its tests, with
-# GoogleTest from its sources: with clang and libc++, and with MinGW-w64 for
-# Windows, the tests then running under Wine.
+# test-libcxx builds the code without Qt and its tests with clang and libc++,
+# test-windows the program with its Win32 window and the tests with MinGW-w64,
+# the tests then running under Wine on an X server of their own; both take
+# GoogleTest from its sources. `make windows` builds build/windows/pca-test.exe.
 CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
-PACKAGES_windows := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix wine wine64
+WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
+PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
+                    fonts-wine
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -18,7 +21,8 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows fixtures
+.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows \
+        windows fixtures
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -37,6 +41,12 @@ test-libcxx test-windows: test-%:
 	@cmake --preset $* >/dev/null
 	@cmake --build build/$*
 	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
+
+windows:
+	@tools/deps.sh $(WINDOWS_BUILD_PACKAGES)
+	@cmake --preset windows >/dev/null
+	@cmake --build build/windows --target pca-test
+	@ls build/windows/pca-test.exe
 
 # Rewrites the result-file fixtures of tests/data after a change that is meant
 # to change the files; the tests compare every build with them.

@@ -1,0 +1,61 @@
+#ifndef PLATFORM_WIN32_CHILDWINDOW_H
+#define PLATFORM_WIN32_CHILDWINDOW_H
+
+#include "Brushes.h"
+#include "Dpi.h"
+#include "Fonts.h"
+#include "Windows.h"
+
+#include <memory>
+#include <string>
+
+// What the controls of one form window share: the window's DPI and the fonts
+// and brushes made for it.
+struct FormResources {
+    FontSpec formFont; // of the buttons and boxes
+    Dpi dpi;
+    std::unique_ptr<FontCache> fonts;
+    BrushCache brushes;
+};
+
+// A place in form pixels.
+struct FormRect {
+    int left, top, width, height;
+};
+
+// A child window of a form that one of our controls drives: its place in form
+// pixels, and what it answers for when its parent is asked.
+class ChildWindow {
+public:
+    ChildWindow(HWND handle, FormRect place, FormResources& resources);
+    virtual ~ChildWindow() = default;
+    ChildWindow(const ChildWindow&) = delete;
+    ChildWindow& operator=(const ChildWindow&) = delete;
+
+    // The control of one of our child windows; null for any other window.
+    static ChildWindow* Of(HWND handle);
+
+    HWND Handle() const { return handle; }
+
+    // Moves and sizes the window for the form's DPI, and gives it its font.
+    virtual void Place();
+    // WM_CTLCOLOR*: sets the text colours on `dc` and returns the background
+    // brush; null leaves the colours to Windows.
+    virtual HBRUSH Colours(HDC) { return nullptr; }
+    // WM_COMMAND: a notification code of the control.
+    virtual void Command(WORD) {}
+
+protected:
+    HWND handle;
+    FormRect place;
+    FormResources& resources;
+};
+
+// A child window of `parent` at no place yet; ChildWindow::Place gives it one.
+HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
+                 DWORD extendedStyle, int id);
+
+std::wstring WideWindowText(HWND window);
+std::string WindowText(HWND window); // UTF-8
+
+#endif

@@ -1,0 +1,258 @@
+#include "FormWindow.h"
+
+#include "Guard.h"
+#include "Utf16.h"
+#include "Win32Controls.h"
+#include "resources/ResourceIds.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const wchar_t FormClassName[] = L"PcaTestForm";
+constexpr DWORD FrameStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD FrameExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+// Above IDOK and IDCANCEL, which IsDialogMessage sends for Enter and Escape
+// in a box; no control answers to those.
+constexpr int FirstControlId = 100;
+
+class Win32FormWindow : public TFormWindow {
+public:
+    explicit Win32FormWindow(const FormLayout& layout);
+    ~Win32FormWindow() override;
+
+    void Show() override { ShowWindow(handle, SW_SHOW); }
+    HWND Handle() const { return handle; }
+
+private:
+    static const wchar_t* FormClass();
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls(const FormLayout& layout);
+    template <typename Control, typename... Arguments> void Create(Arguments&&... arguments);
+    void SetIcons();
+    void ChangeDpi(UINT dotsPerInch);
+    void FitFrame();
+    void CentreOnWorkArea();
+    void Activated(WPARAM state);
+
+    FormSpec form;
+    HWND handle = nullptr;
+    FormResources resources;
+    std::vector<ChildWindow*> children; // in the order they were created
+    HWND focus = nullptr;               // the control that had it when the window was left
+};
+
+Win32FormWindow::Win32FormWindow(const FormLayout& layout) : form(layout.form) {
+    resources.formFont = form.font;
+    CreateWindowExW(FrameExtendedStyle, FormClass(), ToUtf16(form.caption).c_str(), FrameStyle,
+                    CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                    this);
+    if (!handle)
+        throw std::runtime_error("Windows could not create the window");
+    resources.dpi = {GetDpiForWindow(handle)};
+    resources.fonts = std::make_unique<FontCache>(form, resources.dpi);
+    SetIcons();
+    CreateControls(layout);
+    FitFrame();
+    CentreOnWorkArea();
+}
+
+Win32FormWindow::~Win32FormWindow() {
+    if (handle)
+        DestroyWindow(handle);
+}
+
+const wchar_t* Win32FormWindow::FormClass() {
+    static const bool registered = [] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.lpfnWndProc = Procedure;
+        form.hInstance = GetModuleHandleW(nullptr);
+        form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        form.lpszClassName = FormClassName;
+        return RegisterClassExW(&form) != 0;
+    }();
+    return registered ? FormClassName : nullptr;
+}
+
+// Every control a child window, created in tab order: the order of the child
+// windows is the one Tab follows. Labels and the marker take no focus.
+void Win32FormWindow::CreateControls(const FormLayout& layout) {
+    int id = FirstControlId;
+    for (const char* name : layout.tabOrder) {
+        for (const ButtonSpec& button : layout.buttons)
+            if (std::strcmp(button.name, name) == 0)
+                Create<Win32Button>(handle, button, id++, resources);
+        for (const GridSpec& grid : layout.grids)
+            if (std::strcmp(grid.name, name) == 0)
+                for (int box = 1; box <= 9; ++box)
+                    Create<Win32Edit>(handle, grid, layout.box, box, id++, resources);
+    }
+    for (const LabelSpec& label : layout.labels)
+        Create<Win32Label>(handle, label, label.teal ? std::optional(layout.teal) : std::nullopt,
+                           resources);
+    Create<Win32Shape>(handle, layout.marker, resources);
+}
+
+template <typename Control, typename... Arguments>
+void Win32FormWindow::Create(Arguments&&... arguments) {
+    auto control = std::make_unique<Control>(std::forward<Arguments>(arguments)...);
+    control->Place();
+    children.push_back(control.get());
+    Add(std::move(control));
+}
+
+// The caption of a window with a dialog frame shows an icon only when it is
+// given one.
+void Win32FormWindow::SetIcons() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (auto [which, size] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
+        const int pixels = GetSystemMetricsForDpi(size, resources.dpi.dotsPerInch);
+        const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(ToolIconId), IMAGE_ICON, pixels,
+                                       pixels, LR_SHARED);
+        SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+// Everything again at the new DPI; the fonts of the old one go once no
+// control uses them.
+void Win32FormWindow::ChangeDpi(UINT dotsPerInch) {
+    resources.dpi = {dotsPerInch};
+    const auto previous =
+        std::exchange(resources.fonts, std::make_unique<FontCache>(form, resources.dpi));
+    for (ChildWindow* child : children)
+        child->Place();
+    SetIcons();
+}
+
+// The frame as wide as Windows draws it around the client area at the
+// window's DPI, measured rather than foretold.
+void Win32FormWindow::FitFrame() {
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    RECT client{};
+    GetClientRect(handle, &client);
+    const int width =
+        frame.right - frame.left - client.right + resources.dpi.Pixels(form.clientWidth);
+    const int height =
+        frame.bottom - frame.top - client.bottom + resources.dpi.Pixels(form.clientHeight);
+    SetWindowPos(handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormWindow::CentreOnWorkArea() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    const int left = work.left + (work.right - work.left - (frame.right - frame.left)) / 2;
+    const int top = work.top + (work.bottom - work.top - (frame.bottom - frame.top)) / 2;
+    SetWindowPos(handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Like a dialog box, the window gives the focus back to the control that had
+// it when the user left, to the first control the first time.
+void Win32FormWindow::Activated(WPARAM state) {
+    if (LOWORD(state) == WA_INACTIVE) {
+        const HWND focused = GetFocus();
+        if (focused && IsChild(handle, focused))
+            focus = focused;
+        return;
+    }
+    if (HIWORD(state)) // minimised
+        return;
+    if (!focus || !IsWindow(focus) || !IsWindowEnabled(focus))
+        focus = GetNextDlgTabItem(handle, nullptr, FALSE);
+    SetFocus(focus);
+}
+
+LRESULT CALLBACK Win32FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Win32FormWindow*>(
+            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->handle = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return Guarded([&] { return self->Handle(message, wParam, lParam); });
+}
+
+LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = handle;
+    switch (message) {
+    case WM_COMMAND: {
+        const auto child = reinterpret_cast<HWND>(lParam);
+        if (child && IsChild(window, child))
+            if (ChildWindow* control = ChildWindow::Of(child))
+                control->Command(HIWORD(wParam));
+        return 0;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (ChildWindow* control = ChildWindow::Of(reinterpret_cast<HWND>(lParam)))
+            if (const HBRUSH background = control->Colours(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(background);
+        break;
+    case WM_ACTIVATE:
+        Activated(wParam);
+        return 0;
+    case WM_CLOSE:
+        Closing();
+        DestroyWindow(window);
+        PostQuitMessage(0);
+        return 0;
+    case WM_DPICHANGED: {
+        ChangeDpi(LOWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        FitFrame();
+        return 0;
+    }
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        handle = nullptr;
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+BOOL CALLBACK NoteFormWindow(HWND window, LPARAM found) {
+    if (!IsFormWindow(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+} // namespace
+
+std::unique_ptr<TFormWindow> CreateWin32FormWindow(const FormLayout& layout) {
+    return std::make_unique<Win32FormWindow>(layout);
+}
+
+bool IsFormWindow(HWND window) {
+    wchar_t name[std::size(FormClassName) + 1] = {};
+    return GetClassNameW(window, name, static_cast<int>(std::size(name))) != 0 &&
+           std::wcscmp(name, FormClassName) == 0;
+}
+
+HWND FormWindowOfThread() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), NoteFormWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+HWND HandleOf(const TFormWindow& window) {
+    return static_cast<const Win32FormWindow&>(window).Handle();
+}

@@ -1,0 +1,89 @@
+#include "Win32Controls.h"
+
+#include "Utf16.h"
+
+namespace {
+
+// Static texts take no part in dialog navigation and have no identifier.
+constexpr int NoId = -1;
+
+DWORD EnabledStyle(bool enabled) {
+    return enabled ? 0 : WS_DISABLED;
+}
+
+} // namespace
+
+Win32Label::Win32Label(HWND parent, const LabelSpec& spec, std::optional<Rgb> ink,
+                       FormResources& resources)
+    : Win32Control(CreateChild(parent, L"STATIC", ToUtf16(spec.caption),
+                               WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, NoId),
+                   {spec.left, spec.top, 0, 0}, resources, spec.name),
+      font(spec.font), ink(ink) {}
+
+void Win32Label::SetText(const std::string& text) {
+    SetWindowTextW(handle, ToUtf16(text).c_str());
+    Place();
+}
+
+void Win32Label::Place() {
+    const std::wstring text = WideWindowText(handle);
+    const HFONT textFont = resources.fonts->ForText(font, text);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(textFont), TRUE);
+    const HDC dc = GetDC(handle);
+    const HGDIOBJ previous = SelectObject(dc, textFont);
+    RECT extent{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(handle, dc);
+    const Dpi& dpi = resources.dpi;
+    SetWindowPos(handle, nullptr, dpi.Pixels(place.left), dpi.Pixels(place.top), extent.right,
+                 extent.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HBRUSH Win32Label::Colours(HDC dc) {
+    if (!ink)
+        return nullptr;
+    SetTextColor(dc, ToColorRef(*ink));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+Win32Button::Win32Button(HWND parent, const ButtonSpec& spec, int id, FormResources& resources)
+    : Win32Control(CreateChild(parent, L"BUTTON", ToUtf16(spec.caption),
+                               WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY |
+                                   EnabledStyle(spec.enabled),
+                               0, id),
+                   {spec.left, spec.top, spec.width, spec.height}, resources, spec.name) {}
+
+void Win32Button::SetText(const std::string& text) {
+    SetWindowTextW(handle, ToUtf16(text).c_str());
+}
+
+void Win32Button::Place() {
+    ChildWindow::Place();
+    SendMessageW(handle, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(resources.fonts->Get(resources.formFont)), TRUE);
+}
+
+void Win32Button::Command(WORD code) {
+    // The focused push button is the default one, the one Enter presses, as
+    // in a dialog box; BS_NOTIFY tells of the focus, and then of a second
+    // click in quick succession as a double click.
+    auto setType = [this](DWORD type) {
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
+        SendMessageW(handle, BM_SETSTYLE, (style & 0xffff & ~BS_TYPEMASK) | type, TRUE);
+    };
+    switch (code) {
+    case BN_CLICKED:
+    case BN_DOUBLECLICKED:
+        Click();
+        break;
+    case BN_SETFOCUS:
+        setType(BS_DEFPUSHBUTTON);
+        break;
+    case BN_KILLFOCUS:
+        setType(BS_PUSHBUTTON);
+        break;
+    }
+}

@@ -1,0 +1,132 @@
+#include "Win32Controls.h"
+
+#include "Guard.h"
+#include "TextColour.h"
+#include "Utf16.h"
+
+#include <commctrl.h>
+
+namespace {
+
+// Screen readers name an edit box after the static text just before it, so
+// each box has one that says which box it is and is never shown.
+HWND CreateBox(HWND parent, const GridSpec& grid, int box, int id) {
+    CreateChild(parent, L"STATIC", ToUtf16(BoxAccessibleName(grid, box)), SS_NOPREFIX, 0, -1);
+    return CreateChild(parent, L"EDIT", ToUtf16(grid.defaults[box - 1]),
+                       WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL |
+                           (grid.enabled ? 0 : WS_DISABLED),
+                       WS_EX_CLIENTEDGE, id);
+}
+
+Rgb SystemColour(int item) {
+    const COLORREF colour = GetSysColor(item);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+} // namespace
+
+Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& spec, int box, int id,
+                     FormResources& resources)
+    : Win32Control(CreateBox(parent, grid, box, id),
+                   {BoxLeft(grid, spec, box), BoxTop(grid, spec, box), spec.width, spec.height},
+                   resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {
+    SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void Win32Edit::SetText(const std::string& text) {
+    SetWindowTextW(handle, ToUtf16(text).c_str());
+}
+
+Rgb Win32Edit::Colour() const {
+    return colour.value_or(SystemColour(COLOR_WINDOW));
+}
+
+void Win32Edit::SetColour(Rgb value) {
+    colour = value;
+    RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+void Win32Edit::FocusAndSelectAll() {
+    SetFocus(handle);
+    SendMessageW(handle, EM_SETSEL, 0, -1);
+}
+
+void Win32Edit::Place() {
+    ChildWindow::Place();
+    SendMessageW(handle, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(resources.fonts->Get(resources.formFont)), TRUE);
+    // A new font brings its own margins, which leave a 25-pixel box too
+    // little room for "255" in some faces; inside its sunken frame the edit
+    // keeps a pixel free on either side anyway.
+    SendMessageW(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+}
+
+HBRUSH Win32Edit::Colours(HDC dc) {
+    if (!colour)
+        return nullptr;
+    SetBkColor(dc, ToColorRef(*colour));
+    SetTextColor(dc, ToColorRef(TextColour(*colour, IsWindowEnabled(handle))));
+    return resources.brushes.Get(*colour);
+}
+
+// A painted box is painted whole: the themed frame draws a ring in the window
+// colour inside its border, and a disabled edit draws its text in the system's
+// grey, whatever colour its parent chose.
+LRESULT CALLBACK Win32Edit::Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR self) {
+    return Guarded([&]() -> LRESULT {
+        auto* edit = reinterpret_cast<Win32Edit*>(self);
+        switch (message) {
+        case WM_NCPAINT: {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            if (edit->colour)
+                edit->PaintFrameRing();
+            return result;
+        }
+        case WM_PAINT:
+            if (edit->colour && !IsWindowEnabled(window)) {
+                edit->PaintDisabled();
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(window, Paint, 0);
+            break;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    });
+}
+
+void Win32Edit::PaintFrameRing() {
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    RECT client{};
+    GetClientRect(handle, &client);
+    MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -frame.left, -frame.top);
+    OffsetRect(&frame, -frame.left, -frame.top);
+    InflateRect(&frame, -1, -1); // inside the border line
+    const HDC dc = GetWindowDC(handle);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &frame, resources.brushes.Get(*colour));
+    ReleaseDC(handle, dc);
+}
+
+void Win32Edit::PaintDisabled() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(handle, &paint);
+    RECT client{};
+    GetClientRect(handle, &client);
+    FillRect(dc, &client, Colours(dc));
+    // Where the edit itself puts its text: the formatting rectangle's top left.
+    RECT text{};
+    SendMessageW(handle, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring content = WideWindowText(handle);
+    DrawTextW(dc, content.c_str(), static_cast<int>(content.size()), &text,
+              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    SelectObject(dc, previous);
+    EndPaint(handle, &paint);
+}

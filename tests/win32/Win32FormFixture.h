@@ -1,0 +1,128 @@
+#ifndef TESTS_WIN32_WIN32FORMFIXTURE_H
+#define TESTS_WIN32_WIN32FORMFIXTURE_H
+
+#include "DialogRecorder.h"
+#include "TempDir.h"
+#include "Unit1.h"
+
+#include "Conversions.h"
+#include "win32/FormWindow.h"
+#include "win32/MessageLoop.h"
+#include "win32/Utf16.h"
+#include "win32/Win32Controls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// Everything pending in the thread's queue, handed on as the program's own
+// message loop hands it on.
+inline void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchThreadMessage(message);
+}
+
+inline std::string TextOf(HWND window) {
+    return WindowText(window);
+}
+
+// A window's place in the client area of `parent`, in device pixels.
+inline RECT PlaceIn(HWND parent, HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The form in its Win32 window, shown, in its own working folder, with the
+// dialogs recorded. It is driven with window messages, posted as Windows
+// posts the user's input and handed on by the program's message loop.
+class Win32FormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Regional = RegionalSettings{};
+        form = std::make_unique<TForm1>(platform);
+        form->Window().Show();
+        window = HandleOf(form->Window());
+        Pump();
+    }
+    void TearDown() override {
+        form.reset();
+        Pump();
+    }
+
+    HWND Handle(const std::string& name) const {
+        return dynamic_cast<const ChildWindow&>(form->Window().Find<TControl>(name)).Handle();
+    }
+    HWND Box(const char* grid, int box) const {
+        return Handle(std::string(grid) + "_" + std::to_string(box));
+    }
+    UINT Dpi() const { return GetDpiForWindow(window); }
+    int Scaled(int formPixels) const { return MulDiv(formPixels, static_cast<int>(Dpi()), 96); }
+
+    // A mouse click at a point of the client area, in form pixels, on the
+    // control there; a disabled one takes no mouse input.
+    void ClickAt(int left, int top) const {
+        POINT point{Scaled(left), Scaled(top)};
+        const HWND target = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
+        ASSERT_NE(target, nullptr);
+        if (!IsWindowEnabled(target))
+            return;
+        MapWindowPoints(window, target, &point, 1);
+        const LPARAM at = MAKELPARAM(point.x, point.y);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(target, WM_LBUTTONUP, 0, at);
+        Pump();
+    }
+    // A click in the middle of a control.
+    void Click(const std::string& name) const {
+        const RECT place = PlaceIn(window, Handle(name));
+        POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        const HWND target = ChildWindowFromPointEx(window, middle, CWP_SKIPINVISIBLE);
+        ASSERT_EQ(target, Handle(name)) << name << " is covered";
+        MapWindowPoints(window, target, &middle, 1);
+        const LPARAM at = MAKELPARAM(middle.x, middle.y);
+        PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(target, WM_LBUTTONUP, 0, at);
+        Pump();
+    }
+    // Typed into a box over all of its text, character by character.
+    void Type(HWND box, const std::string& text) const {
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        for (wchar_t c : ToUtf16(text))
+            PostMessageW(box, WM_CHAR, c, 1);
+        Pump();
+    }
+    // A key pressed and released on the control with the focus; the scan
+    // code and the extended bit tell the keypad's Enter from the main one.
+    void Press(UINT key, bool shift = false, bool extended = false) const {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        const LPARAM flags = MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16 | (extended ? 1 << 24 : 0);
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, 1 | flags);
+        PostMessageW(GetFocus(), WM_KEYUP, key, 1 | flags | 0xC0000000);
+        Pump();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+    void FullRun() const {
+        for (const char* name : {"BtnNew", "BtnInit", "BtnPCA", "BtnInput", "BtnDistance"})
+            Click(name);
+    }
+
+    struct Win32Platform : TWindowFactory {
+        std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
+            return CreateWin32FormWindow(layout);
+        }
+    } platform;
+    TempDir dir;
+    DialogRecorder dialogs;
+    std::unique_ptr<TForm1> form;
+    HWND window = nullptr;
+};
+
+#endif

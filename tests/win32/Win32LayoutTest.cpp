@@ -1,0 +1,258 @@
+// The Win32 window as the window tables lay it out, at the DPI the window
+// has: every control in place, in its font, nothing clipped.
+#include "LayoutTable.h"
+#include "Win32FormFixture.h"
+
+#include "TextColour.h"
+
+#include <oleacc.h>
+#include <uxtheme.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+LOGFONTW FontOf(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font;
+}
+
+// The size of a control's text in the control's own font.
+SIZE TextExtent(HWND control, const std::wstring& text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent;
+}
+
+RECT ClientOf(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    return client;
+}
+
+class Win32Layout : public Win32FormTest {
+protected:
+    RECT Scaled(int left, int top, int width, int height) const {
+        return {Px(left), Px(top), Px(left) + Px(width), Px(top) + Px(height)};
+    }
+    int Px(int formPixels) const { return MulDiv(formPixels, static_cast<int>(dpi), 96); }
+
+    // Every control where the tables put it at `dpi`, and every text whole.
+    void ExpectLaidOut() const;
+    void ExpectNothingClipped() const;
+
+    UINT dpi = 0;
+
+    void SetUp() override {
+        Win32FormTest::SetUp();
+        dpi = Dpi();
+    }
+};
+
+void Win32Layout::ExpectLaidOut() const {
+    const RECT client = ClientOf(window);
+    EXPECT_EQ(client.right, Px(419));
+    EXPECT_EQ(client.bottom, Px(522));
+
+    for (const LabelRow& row : Labels) {
+        SCOPED_TRACE(row.name);
+        const HWND label = Handle(row.name);
+        const RECT place = PlaceIn(window, label);
+        EXPECT_EQ(place.left, Px(row.left));
+        EXPECT_EQ(place.top, Px(row.top));
+        const LOGFONTW font = FontOf(label);
+        EXPECT_EQ(font.lfHeight, -Px(row.pixels));
+        EXPECT_EQ(font.lfWeight, row.bold ? FW_BOLD : FW_NORMAL);
+        EXPECT_TRUE(IsWindowVisible(label));
+    }
+    // A control whose middle another one covers cannot be clicked there.
+    auto expectPlace = [this](HWND control, RECT expected) {
+        const RECT place = PlaceIn(window, control);
+        EXPECT_TRUE(EqualRect(&place, &expected))
+            << place.left << "," << place.top << " " << place.right - place.left << "x"
+            << place.bottom - place.top;
+        const POINT middle{(expected.left + expected.right) / 2,
+                           (expected.top + expected.bottom) / 2};
+        EXPECT_EQ(ChildWindowFromPointEx(window, middle, CWP_SKIPINVISIBLE), control);
+        EXPECT_EQ(FontOf(control).lfHeight, -Px(11));
+        EXPECT_EQ(FontOf(control).lfWeight, FW_NORMAL);
+    };
+    for (const ButtonRow& row : Buttons) {
+        SCOPED_TRACE(row.name);
+        expectPlace(Handle(row.name), Scaled(row.left, row.top, row.width, row.height));
+    }
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b) {
+            SCOPED_TRACE(std::string(row.name) + "_" + std::to_string(b));
+            expectPlace(Box(row.name, b),
+                        Scaled(row.left + (b - 1) % 3 * 30, row.tops[(b - 1) / 3], 25, 21));
+        }
+}
+
+void Win32Layout::ExpectNothingClipped() const {
+    const RECT client = ClientOf(window);
+    for (const LabelRow& row : Labels) {
+        const HWND label = Handle(row.name);
+        const std::wstring text = ToUtf16(TextOf(label));
+        SCOPED_TRACE(TextOf(label));
+        const SIZE extent = TextExtent(label, text);
+        const RECT own = ClientOf(label);
+        EXPECT_LE(extent.cx, own.right);
+        EXPECT_LE(extent.cy, own.bottom);
+        EXPECT_LE(PlaceIn(window, label).right, client.right);
+    }
+    for (const ButtonRow& row : Buttons) {
+        const HWND button = Handle(row.name);
+        SCOPED_TRACE(row.name);
+        // Room for the frame and the focus rectangle on either side.
+        const SIZE extent = TextExtent(button, ToUtf16(row.caption));
+        const RECT own = ClientOf(button);
+        EXPECT_LE(extent.cx + Px(8), own.right);
+        EXPECT_LE(extent.cy + Px(4), own.bottom);
+    }
+    // The widest grey level in every box: the edit scrolls a text wider than
+    // its formatting rectangle, which would hide a digit.
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b) {
+            const HWND box = Box(row.name, b);
+            SCOPED_TRACE(TextOf(box));
+            RECT text{};
+            SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+            const SIZE extent = TextExtent(box, L"255");
+            EXPECT_LE(extent.cx, text.right - text.left);
+            EXPECT_LE(extent.cy, text.bottom - text.top);
+            const RECT own = ClientOf(box);
+            EXPECT_LE(text.right, own.right);
+            EXPECT_LE(text.bottom, own.bottom);
+        }
+}
+
+TEST_F(Win32Layout, ControlsStandWhereTheWindowTablesPutThem) {
+    EXPECT_EQ(TextOf(window), "PCA Test");
+    ExpectLaidOut();
+    for (const LabelRow& row : Labels)
+        EXPECT_EQ(TextOf(Handle(row.name)), row.caption) << row.name;
+    for (const ButtonRow& row : Buttons) {
+        EXPECT_EQ(TextOf(Handle(row.name)), row.caption);
+        EXPECT_EQ(IsWindowEnabled(Handle(row.name)) != FALSE, row.enabled) << row.name;
+    }
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b) {
+            EXPECT_EQ(TextOf(Box(row.name, b)), IntToStr(static_cast<int>(row.defaults[b - 1])));
+            EXPECT_EQ(IsWindowEnabled(Box(row.name, b)) != FALSE, row.enabled);
+        }
+    const HWND marker = Handle("Shape1");
+    const RECT place = PlaceIn(window, marker);
+    const RECT expected = Scaled(Marker.left, Marker.top, Marker.width, Marker.height);
+    EXPECT_TRUE(EqualRect(&place, &expected));
+    EXPECT_FALSE(IsWindowVisible(marker));
+}
+
+TEST_F(Win32Layout, NothingIsClippedAtThisDpi) {
+    FullRun(); // every label with its text
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b)
+            SetWindowTextW(Box(row.name, b), L"255");
+    ExpectNothingClipped();
+}
+
+// Windows sends WM_DPICHANGED when the window moves to a monitor of another
+// DPI, with the place it suggests there.
+TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
+    FullRun();
+    const UINT original = dpi;
+    for (UINT next : {original * 2, original}) {
+        dpi = next;
+        RECT suggested{};
+        GetWindowRect(window, &suggested);
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next),
+                     reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+        SCOPED_TRACE(next);
+        ExpectLaidOut();
+        ExpectNothingClipped();
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
+        EXPECT_EQ(PlaceIn(window, Handle("Shape1")).left, Px(130)); // under x2
+    }
+}
+
+TEST_F(Win32Layout, HintsHaveKoreanGlyphs) {
+    for (const char* name : {"Label6", "Label7"}) {
+        const HWND hint = Handle(name);
+        const std::wstring text = ToUtf16(TextOf(hint));
+        std::vector<WORD> glyphs(text.size());
+        const HDC dc = GetDC(hint);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hint, WM_GETFONT, 0, 0)));
+        ASSERT_EQ(GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                                   GGI_MARK_NONEXISTING_GLYPHS),
+                  text.size());
+        SelectObject(dc, previous);
+        ReleaseDC(hint, dc);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xffff) << name << " character " << i;
+    }
+}
+
+TEST_F(Win32Layout, WindowIsAFixedDialogCentredOnTheWorkArea) {
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX));
+    EXPECT_TRUE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT& work = monitor.rcWork;
+    EXPECT_LE(std::abs(frame.left + frame.right - work.left - work.right), 1);
+    EXPECT_LE(std::abs(frame.top + frame.bottom - work.top - work.bottom), 1);
+}
+
+// The visual styles of the common controls' version 6, which the manifest asks for.
+TEST_F(Win32Layout, ControlsHaveVisualStyles) {
+    for (const char* name : {"BtnNew", "EditX1_1"}) {
+        const HTHEME theme = GetWindowTheme(Handle(name));
+        EXPECT_NE(theme, nullptr) << name;
+    }
+}
+
+// Screen readers take an edit box's name from the static text before it.
+TEST_F(Win32Layout, EveryControlHasAnAccessibleName) {
+    auto name = [](HWND control) {
+        IAccessible* accessible = nullptr;
+        if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&accessible))))
+            return std::string("(none)");
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        std::string result = "(none)";
+        if (SUCCEEDED(accessible->get_accName(self, &text)) && text)
+            result = ToUtf8(text);
+        SysFreeString(text);
+        accessible->Release();
+        return result;
+    };
+    const std::pair<const char*, const char*> grids[] = {
+        {"EditX1", "x1"}, {"EditX2", "x2"}, {"EditX3", "x3"}, {"EditX4", "x4"}, {"EditY", "Input"}};
+    for (const auto& [grid, spoken] : grids)
+        for (int b = 1; b <= 9; ++b)
+            EXPECT_EQ(name(Box(grid, b)), std::string(spoken) + ", box " + std::to_string(b));
+    EXPECT_EQ(name(Handle("BtnPCA")), "2. Calulate PCA");
+}
+
+} // namespace
