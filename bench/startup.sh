@@ -13,7 +13,7 @@ set -- "${programs[@]}"
 source "$(dirname "$0")/../tools/virtual-desktop.sh"
 work=$(mktemp -d)
 trap 'desktop_stop; rm -rf "$work"' EXIT
-desktop_start
+desktop_start "$work"
 for program in "$@"; do
     # One prefix for every Windows program, its server kept running, so that
     # each starts alike.

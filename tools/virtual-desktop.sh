@@ -1,49 +1,41 @@
-# Sourced by scripts that show windows without a screen: a private Xvfb and,
-# for Windows programs, a Wine prefix booted on it, inside a scratch folder of
-# the caller's.
-#   desktop_start                starts the Xvfb on a free display, exports DISPLAY
-#   desktop_wine FOLDER          a new Wine prefix in FOLDER/prefix, with FOLDER/home
-#                                as its home folder, and its wineserver running
+# shellcheck shell=bash
+# Sourced by scripts that show windows without a screen: an Xvfb of their own
+# (tools/xvfb.sh) and, for Windows programs, a Wine prefix booted on it
+# (tools/wine-prefix.sh), inside a scratch folder of the caller's.
+#   desktop_start FOLDER         starts the Xvfb, exports DISPLAY
+#   desktop_wine FOLDER          a new prefix FOLDER/prefix at 96 dots per inch,
+#                                FOLDER/home its home folder, its server running;
+#                                exports what wine needs to run programs in it
 #   desktop_window TITLE PID     waits for PID's visible window TITLE, prints its id
-#   desktop_click WINDOW X Y     a left click at X, Y in WINDOW
-#   desktop_stop                 ends the wineserver and the Xvfb
+#   desktop_running PID          whether PID runs
+#   desktop_read_places FORM_BUTTONS
+#                                reads the size of the form's client area and
+#                                its buttons' places from that Windows program
+#   desktop_client_area WINDOW   prints the client area's width, height, left
+#                                and top in WINDOW
+#   desktop_click_buttons WINDOW NAME...
+#                                clicks the form's buttons NAME... in WINDOW
+#   desktop_stop                 ends the prefix's programs and the Xvfb
 # The caller calls desktop_stop on exit and removes FOLDER.
 
+desktop_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 desktop_start() {
-    local display_file
-    display_file=$(mktemp)
-    # Xvfb picks a free display itself and writes its number once it accepts
-    # clients; other programs on this machine use displays of their own.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    desktop_xvfb=$!
-    local _
-    for _ in $(seq 200); do
-        [[ $(cat "$display_file") == *$'\n' ]] 2>/dev/null && break
-        kill -0 "$desktop_xvfb" 2>/dev/null || break
-        sleep 0.05
-    done
-    export DISPLAY=:$(tr -d '\n' <"$display_file")
-    rm -f "$display_file"
-    [ "$DISPLAY" != : ] || { echo "Xvfb did not start" >&2; return 1; }
+    desktop_xvfb=$1/xvfb
+    "$desktop_tools/xvfb.sh" start "$desktop_xvfb"
+    DISPLAY=$(cat "$desktop_xvfb/display")
+    export DISPLAY
 }
 
 desktop_wine() {
-    mkdir -p "$1/prefix" "$1/home"
-    export WINEPREFIX=$1/prefix WINEDEBUG=-all
     # Wine links the Documents folder and its siblings to the home folder:
     # a home of our own keeps the user's untouched.
-    export HOME=$1/home
-    # No Mono or Gecko, whose installers would ask, and no copies of
-    # Start-menu shortcuts in the Linux menu.
+    mkdir -p "$1/home"
+    desktop_prefix=$1/prefix
+    export HOME=$1/home WINEPREFIX=$desktop_prefix WINEDEBUG=-all
+    # No Mono or Gecko, and no copies of Start-menu shortcuts in the Linux menu.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    # Booted with the display: a prefix booted without one runs its services
-    # on a desktop without a screen, and windows opened then stay invisible.
-    # The server runs from here on, so that every program starts alike.
-    wineserver -p </dev/null >/dev/null 2>&1
-    wine wineboot -i </dev/null >"$1/wineboot.log" 2>&1 || {
-        cat "$1/wineboot.log" >&2
-        return 1
-    }
+    "$desktop_tools/wine-prefix.sh" create "$WINEPREFIX" "$desktop_xvfb" 96
 }
 
 desktop_window() {
@@ -64,24 +56,55 @@ desktop_window() {
     return 1
 }
 
-# Whether PID runs: an ended child that its parent has not waited for yet
-# still answers kill -0.
+# An ended child that its parent has not waited for yet still answers kill -0.
 desktop_running() {
     local stat
     read -r stat 2>/dev/null <"/proc/$1/stat" && [[ ${stat##*) } != Z* ]]
 }
 
-desktop_click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+desktop_read_places() {
+    local name x y
+    declare -gA desktop_places=()
+    while read -r name x y; do
+        desktop_places[$name]="$x $y"
+    done < <(wine "$1" </dev/null | tr -d '\r')
+    [ -n "${desktop_places[client]:-}" ] || {
+        echo "$1 printed no places" >&2
+        return 1
+    }
+}
+
+desktop_client_area() {
+    local width height geometry
+    read -r width height <<<"${desktop_places[client]}"
+    # Without a window manager Wine draws the frame itself, in the window's X
+    # window: the client area sits inside it, its borders alike left, right
+    # and below.
+    geometry=$(xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p')
+    local outer_width=${geometry%x*} outer_height=${geometry#*x}
+    local border=$(((outer_width - width) / 2))
+    echo "$width $height $border $((outer_height - height - border))"
+}
+
+desktop_click_buttons() {
+    local window=$1 button x y width height left top
+    shift
+    read -r width height left top < <(desktop_client_area "$window")
+    for button in "$@"; do
+        [ -n "${desktop_places[$button]:-}" ] || {
+            echo "the form has no button $button" >&2
+            return 1
+        }
+        read -r x y <<<"${desktop_places[$button]}"
+        xdotool mousemove --window "$window" $((left + x)) $((top + y)) click 1
+    done
 }
 
 desktop_stop() {
-    if [ -n "${WINEPREFIX:-}" ]; then
-        wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
+    if [ -n "${desktop_prefix:-}" ]; then
+        "$desktop_tools/wine-prefix.sh" remove "$desktop_prefix"
     fi
     if [ -n "${desktop_xvfb:-}" ]; then
-        kill "$desktop_xvfb" 2>/dev/null || true
-        wait "$desktop_xvfb" 2>/dev/null || true
+        "$desktop_tools/xvfb.sh" stop "$desktop_xvfb"
     fi
 }
