@@ -7,12 +7,13 @@ PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev lib
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
-# GoogleTest from its sources. `make windows` builds build/windows/pca-test.exe.
+# GoogleTest from its sources. `make windows` builds build/windows/pca-test.exe
+# and its setup program.
 CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
-WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
+WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
-                    fonts-wine
+                    fonts-wine xdotool
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -47,6 +48,8 @@ windows:
 	@cmake --preset windows >/dev/null
 	@cmake --build build/windows --target pca-test
 	@ls build/windows/pca-test.exe
+	@cmake --build build/windows --target pca-test-setup
+	@ls build/windows/pca-test-*-setup.exe
 
 # Rewrites the result-file fixtures of tests/data after a change that is meant
 # to change the files; the tests compare every build with them.
