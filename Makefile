@@ -66,6 +66,14 @@ screenshot: configure
 	@cmake --build $(BUILD) --target pca-screenshot
 	@$(BUILD)/tools/pca-screenshot docs/screenshot.png
 
+# The picture of the Windows build in the README, under Wine.
+screenshot-windows:
+	@tools/deps.sh $(PACKAGES_windows) imagemagick
+	@cmake --preset windows >/dev/null
+	@cmake --build build/windows --target pca-test pca-form-buttons
+	@tools/screenshot-windows.sh build/windows/pca-test.exe build/windows/tools/pca-form-buttons.exe \
+		docs/screenshot-windows.png
+
 # Fuzzes StrToFloat for FUZZ_SECONDS (60 by default), starting from the
 # committed seeds; what it finds new stays in build/fuzz/corpus.
 FUZZ_SECONDS ?= 60
