@@ -22,8 +22,8 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows \
-        windows fixtures
+.PHONY: deps configure build test run screenshot screenshot-windows fuzz package bench test-libcxx \
+        test-windows windows fixtures
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -107,15 +107,20 @@ package:
 
 # Release benchmarks; the table goes to docs/benchmarks.md and into the README.
 # Short repetitions in random order, so that a burst of load on the machine
-# spreads over every benchmark instead of skewing one ratio.
+# spreads over every benchmark instead of skewing one ratio. The start-up
+# measurement takes the Linux and the Windows programs in turn, the Windows
+# ones under Wine.
 bench:
-	@tools/deps.sh $(PACKAGES) libbenchmark-dev xvfb xdotool python3
+	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) libbenchmark-dev python3
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test
+	@cmake --preset windows >/dev/null
+	@cmake --build build/windows --target pca-test bare_window
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json
-	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window > build/bench/startup.txt
+	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window \
+		build/windows/pca-test.exe build/windows/bench/win32/bare_window.exe > build/bench/startup.txt
 	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \
 		docs/benchmarks.md README.md
 	@cat docs/benchmarks.md
