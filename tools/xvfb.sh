@@ -18,7 +18,11 @@ stop() {
     local pid
     if pid=$(ours); then
         kill "$pid"
-        while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
     fi
     rm -f "$folder/pid" "$folder/display" "$folder/number"
 }

@@ -51,6 +51,10 @@ protected:
     FormResources& resources;
 };
 
+// The identifier of a child window that takes no part in dialog navigation:
+// labels and the marker.
+constexpr int NoControlId = -1;
+
 // A child window of `parent` at no place yet; ChildWindow::Place gives it one.
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                  DWORD extendedStyle, int id);

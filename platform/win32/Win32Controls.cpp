@@ -4,21 +4,18 @@
 
 namespace {
 
-// Static texts take no part in dialog navigation and have no identifier.
-constexpr int NoId = -1;
-
 DWORD EnabledStyle(bool enabled) {
     return enabled ? 0 : WS_DISABLED;
 }
 
 } // namespace
 
-Win32Label::Win32Label(HWND parent, const LabelSpec& spec, std::optional<Rgb> ink,
+Win32Label::Win32Label(HWND parent, const LabelSpec& entry, std::optional<Rgb> ink,
                        FormResources& resources)
-    : Win32Control(CreateChild(parent, L"STATIC", ToUtf16(spec.caption),
-                               WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, NoId),
-                   {spec.left, spec.top, 0, 0}, resources, spec.name),
-      font(spec.font), ink(ink) {}
+    : Win32Control(CreateChild(parent, L"STATIC", ToUtf16(entry.caption),
+                               WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, NoControlId),
+                   {entry.left, entry.top, 0, 0}, resources, entry.name),
+      font(entry.font), ink(ink) {}
 
 void Win32Label::SetText(const std::string& text) {
     SetWindowTextW(handle, ToUtf16(text).c_str());
@@ -49,12 +46,12 @@ HBRUSH Win32Label::Colours(HDC dc) {
     return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-Win32Button::Win32Button(HWND parent, const ButtonSpec& spec, int id, FormResources& resources)
-    : Win32Control(CreateChild(parent, L"BUTTON", ToUtf16(spec.caption),
+Win32Button::Win32Button(HWND parent, const ButtonSpec& entry, int id, FormResources& resources)
+    : Win32Control(CreateChild(parent, L"BUTTON", ToUtf16(entry.caption),
                                WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY |
-                                   EnabledStyle(spec.enabled),
+                                   EnabledStyle(entry.enabled),
                                0, id),
-                   {spec.left, spec.top, spec.width, spec.height}, resources, spec.name) {}
+                   {entry.left, entry.top, entry.width, entry.height}, resources, entry.name) {}
 
 void Win32Button::SetText(const std::string& text) {
     SetWindowTextW(handle, ToUtf16(text).c_str());

@@ -32,7 +32,7 @@ public:
 // A label as wide and high as its text.
 class Win32Label : public Win32Control<TLabel> {
 public:
-    Win32Label(HWND parent, const LabelSpec& spec, std::optional<Rgb> ink,
+    Win32Label(HWND parent, const LabelSpec& entry, std::optional<Rgb> ink,
                FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
@@ -47,7 +47,7 @@ private:
 
 class Win32Button : public Win32Control<TButton> {
 public:
-    Win32Button(HWND parent, const ButtonSpec& spec, int id, FormResources& resources);
+    Win32Button(HWND parent, const ButtonSpec& entry, int id, FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
     void SetText(const std::string& text) override;
@@ -57,7 +57,7 @@ public:
 
 class Win32Edit : public Win32Control<TEdit> {
 public:
-    Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& spec, int box, int id,
+    Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& entry, int box, int id,
               FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
@@ -80,9 +80,10 @@ private:
 // The marker: a filled rectangle with a black outline.
 class Win32Shape : public Win32Control<TShape> {
 public:
-    Win32Shape(HWND parent, const ShapeSpec& spec, FormResources& resources);
+    Win32Shape(HWND parent, const ShapeSpec& entry, FormResources& resources);
 
 private:
+    static const wchar_t* ShapeClass();
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
 

@@ -11,7 +11,8 @@ namespace {
 // Screen readers name an edit box after the static text just before it, so
 // each box has one that says which box it is and is never shown.
 HWND CreateBox(HWND parent, const GridSpec& grid, int box, int id) {
-    CreateChild(parent, L"STATIC", ToUtf16(BoxAccessibleName(grid, box)), SS_NOPREFIX, 0, -1);
+    CreateChild(parent, L"STATIC", ToUtf16(BoxAccessibleName(grid, box)), SS_NOPREFIX, 0,
+                NoControlId);
     return CreateChild(parent, L"EDIT", ToUtf16(grid.defaults[box - 1]),
                        WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL |
                            (grid.enabled ? 0 : WS_DISABLED),
@@ -25,10 +26,10 @@ Rgb SystemColour(int item) {
 
 } // namespace
 
-Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& spec, int box, int id,
+Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, int box, int id,
                      FormResources& resources)
     : Win32Control(CreateBox(parent, grid, box, id),
-                   {BoxLeft(grid, spec, box), BoxTop(grid, spec, box), spec.width, spec.height},
+                   {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
                    resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {
     SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
 }

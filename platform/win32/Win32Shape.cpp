@@ -2,13 +2,11 @@
 
 #include "Guard.h"
 
-namespace {
-
-const wchar_t* ShapeClass(WNDPROC procedure) {
-    static const wchar_t* const name = [procedure] {
+const wchar_t* Win32Shape::ShapeClass() {
+    static const wchar_t* const name = [] {
         WNDCLASSEXW shape{};
         shape.cbSize = sizeof shape;
-        shape.lpfnWndProc = procedure;
+        shape.lpfnWndProc = Procedure;
         shape.hInstance = GetModuleHandleW(nullptr);
         shape.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         shape.lpszClassName = L"PcaTestShape";
@@ -18,13 +16,11 @@ const wchar_t* ShapeClass(WNDPROC procedure) {
     return name;
 }
 
-} // namespace
-
-Win32Shape::Win32Shape(HWND parent, const ShapeSpec& spec, FormResources& resources)
+Win32Shape::Win32Shape(HWND parent, const ShapeSpec& entry, FormResources& resources)
     : Win32Control(
-          CreateChild(parent, ShapeClass(Procedure), L"", spec.visible ? WS_VISIBLE : 0, 0, -1),
-          {spec.left, spec.top, spec.width, spec.height}, resources, spec.name),
-      fill(spec.fill) {}
+          CreateChild(parent, ShapeClass(), L"", entry.visible ? WS_VISIBLE : 0, 0, NoControlId),
+          {entry.left, entry.top, entry.width, entry.height}, resources, entry.name),
+      fill(entry.fill) {}
 
 LRESULT CALLBACK Win32Shape::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return Guarded([&]() -> LRESULT {

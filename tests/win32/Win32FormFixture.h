@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 // Everything pending in the thread's queue, handed on as the program's own
 // message loop hands it on.
@@ -28,6 +29,14 @@ inline std::string TextOf(HWND window) {
     return WindowText(window);
 }
 
+// The selected characters of an edit box, from and to.
+using Selection = std::pair<DWORD, DWORD>;
+inline Selection SelectionOf(HWND box) {
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
 // A window's place in the client area of `parent`, in device pixels.
 inline RECT PlaceIn(HWND parent, HWND window) {
     RECT place{};
@@ -36,10 +45,10 @@ inline RECT PlaceIn(HWND parent, HWND window) {
     return place;
 }
 
-// The form in its Win32 window, shown, in its own working folder, with the
-// dialogs recorded. It is driven with window messages, posted as Windows
-// posts the user's input and handed on by the program's message loop.
-class Win32FormTest : public testing::Test {
+// The form in its Win32 window, shown, in its own working folder. It is
+// driven with window messages, posted as Windows posts the user's input and
+// handed on by the program's message loop.
+class Win32FormWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         Regional = RegionalSettings{};
@@ -120,9 +129,14 @@ protected:
         }
     } platform;
     TempDir dir;
-    DialogRecorder dialogs;
     std::unique_ptr<TForm1> form;
     HWND window = nullptr;
+};
+
+// That form with the dialogs recorded instead of shown.
+class Win32FormTest : public Win32FormWindowTest {
+protected:
+    DialogRecorder dialogs;
 };
 
 #endif

@@ -1,5 +1,6 @@
 // The Win32 window as the window tables lay it out, at the DPI the window
 // has: every control in place, in its font, nothing clipped.
+#include "BitmapSansSerif.h"
 #include "LayoutTable.h"
 #include "Win32FormFixture.h"
 
@@ -8,6 +9,7 @@
 #include <oleacc.h>
 #include <uxtheme.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +47,13 @@ protected:
     }
     int Px(int formPixels) const { return MulDiv(formPixels, static_cast<int>(dpi), 96); }
 
+    // Every label with its text, the widest grey level in every box.
+    void ShowWidestTexts() const {
+        FullRun();
+        for (const GridRow& row : Grids)
+            for (int b = 1; b <= 9; ++b)
+                SetWindowTextW(Box(row.name, b), L"255");
+    }
     // Every control where the tables put it at `dpi`, and every text whole.
     void ExpectLaidOut() const;
     void ExpectNothingClipped() const;
@@ -135,6 +144,14 @@ void Win32Layout::ExpectNothingClipped() const {
         }
 }
 
+// The DPI that the run was started for, as the prefix gave it to the program.
+TEST(Win32Dpi, IsTheOneThisRunIsFor) {
+    const char* expected = std::getenv("PCA_TEST_DPI");
+    if (!expected)
+        GTEST_SKIP() << "PCA_TEST_DPI is not set";
+    EXPECT_EQ(GetDpiForSystem(), static_cast<UINT>(std::atoi(expected)));
+}
+
 TEST_F(Win32Layout, ControlsStandWhereTheWindowTablesPutThem) {
     EXPECT_EQ(TextOf(window), "PCA Test");
     ExpectLaidOut();
@@ -157,10 +174,7 @@ TEST_F(Win32Layout, ControlsStandWhereTheWindowTablesPutThem) {
 }
 
 TEST_F(Win32Layout, NothingIsClippedAtThisDpi) {
-    FullRun(); // every label with its text
-    for (const GridRow& row : Grids)
-        for (int b = 1; b <= 9; ++b)
-            SetWindowTextW(Box(row.name, b), L"255");
+    ShowWidestTexts();
     ExpectNothingClipped();
 }
 
@@ -169,7 +183,7 @@ TEST_F(Win32Layout, NothingIsClippedAtThisDpi) {
 TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
     FullRun();
     const UINT original = dpi;
-    for (UINT next : {original * 2, original}) {
+    for (UINT next : {original == 96 ? 144u : 96u, original}) {
         dpi = next;
         RECT suggested{};
         GetWindowRect(window, &suggested);
@@ -185,6 +199,30 @@ TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
         EXPECT_EQ(frame.top, suggested.top);
         EXPECT_EQ(PlaceIn(window, Handle("Shape1")).left, Px(130)); // under x2
     }
+}
+
+// The form in the face it names, which Windows has.
+class Win32LayoutInBitmapSansSerif : public Win32Layout {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(windowsOwn.installed);
+        Win32Layout::SetUp();
+    }
+
+    BitmapSansSerif windowsOwn;
+};
+
+TEST_F(Win32LayoutInBitmapSansSerif, NothingIsClippedAtThisDpi) {
+    // At another DPI the face would draw smaller than asked, and is not taken.
+    if (dpi == 96) {
+        for (const char* name : {"BtnNew", "EditX1_1", "Label1"}) {
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(name), WM_GETFONT, 0, 0));
+            EXPECT_EQ(FaceOf(font), L"MS Sans Serif") << name;
+        }
+    }
+    ShowWidestTexts();
+    ExpectLaidOut();
+    ExpectNothingClipped();
 }
 
 TEST_F(Win32Layout, HintsHaveKoreanGlyphs) {

@@ -1,0 +1,25 @@
+# Fails unless EXECUTABLE imports only DLLs that come with Windows: none of
+# MinGW's (libstdc++, libgcc, libwinpthread), which a shared link would need.
+# cmake -DOBJDUMP=... -DEXECUTABLE=... -P CheckImports.cmake
+cmake_minimum_required(VERSION 3.22)
+set(windows_dlls advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
+                 ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll uxtheme.dll version.dll)
+execute_process(COMMAND ${OBJDUMP} -p ${EXECUTABLE} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${OBJDUMP} could not read ${EXECUTABLE}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+if(NOT imports)
+    message(FATAL_ERROR "${EXECUTABLE} imports no DLL at all: not a Windows program?")
+endif()
+foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST windows_dlls)
+        list(APPEND foreign ${dll})
+    endif()
+    message(STATUS "imports ${dll}")
+endforeach()
+if(foreign)
+    message(FATAL_ERROR "${EXECUTABLE} needs DLLs that Windows does not have: ${foreign}")
+endif()

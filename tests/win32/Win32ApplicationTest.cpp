@@ -1,0 +1,136 @@
+// The Win32 application object: its real message boxes, its message loop and
+// the net under every window procedure.
+#include "TestApplication.h"
+#include "Win32FormFixture.h"
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Answers the next message box of this thread from another one, as a user
+// would, noting what it shows.
+class BoxAnswerer {
+public:
+    BoxAnswerer() : thread(GetCurrentThreadId()), answerer([this] { Answer(); }) {}
+    ~BoxAnswerer() { answerer.join(); }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    std::string title;
+    std::vector<std::string> texts; // of its static controls
+    int buttons = 0;
+    bool errorIcon = false;
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+
+private:
+    void Answer() {
+        HWND box = nullptr;
+        for (int tries = 0; tries < 1000 && !box; ++tries) {
+            EnumThreadWindows(thread, FindBox, reinterpret_cast<LPARAM>(&box));
+            if (!box)
+                Sleep(10);
+        }
+        if (!box)
+            return;
+        title = TextOf(box);
+        owner = GetWindow(box, GW_OWNER);
+        ownerEnabled = IsWindowEnabled(owner);
+        EnumChildWindows(box, NoteControl, reinterpret_cast<LPARAM>(this));
+        SendMessageW(ok, BM_CLICK, 0, 0);
+    }
+
+    static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (std::wstring(name) != L"#32770" || !IsWindowVisible(window))
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    static BOOL CALLBACK NoteControl(HWND control, LPARAM self) {
+        auto* answerer = reinterpret_cast<BoxAnswerer*>(self);
+        wchar_t name[16] = {};
+        GetClassNameW(control, name, 16);
+        if (std::wstring(name) == L"Button") {
+            ++answerer->buttons;
+            answerer->ok = control;
+        } else if (std::wstring(name) == L"Static") {
+            if (GetWindowLongPtrW(control, GWL_STYLE) & SS_ICON) {
+                const auto icon = reinterpret_cast<HICON>(SendMessageW(control, STM_GETICON, 0, 0));
+                answerer->errorIcon = icon && icon == LoadIconW(nullptr, IDI_ERROR);
+            } else if (GetWindowTextLengthW(control) > 0) {
+                answerer->texts.push_back(TextOf(control));
+            }
+        }
+        return TRUE;
+    }
+
+    DWORD thread;
+    HWND ok = nullptr;
+    std::thread answerer;
+};
+
+using RealDialogs = Win32FormWindowTest;
+
+TEST_F(RealDialogs, MessageBoxHasTextCaptionAndOneOkButtonOwnedByTheWindow) {
+    {
+        BoxAnswerer answerer;
+        MessageBox("Invalid Inpout", "Error");
+        EXPECT_EQ(answerer.title, "Error");
+        EXPECT_EQ(answerer.texts, std::vector<std::string>{"Invalid Inpout"});
+        EXPECT_EQ(answerer.buttons, 1);
+        EXPECT_FALSE(answerer.errorIcon);
+        EXPECT_EQ(answerer.owner, window);
+        EXPECT_FALSE(answerer.ownerEnabled); // modal
+    }
+    EXPECT_TRUE(IsWindowEnabled(window));
+}
+
+TEST_F(RealDialogs, ErrorDialogHasTheErrorIconAndTheBoxGetsTheFocusBack) {
+    Click("BtnNew");
+    const HWND box = Box("EditX2", 7);
+    Type(box, "abc");
+    {
+        BoxAnswerer answerer;
+        Click("BtnInit");
+        EXPECT_EQ(answerer.title, "Error");
+        EXPECT_TRUE(answerer.errorIcon);
+        EXPECT_EQ(answerer.buttons, 1);
+        ASSERT_EQ(answerer.texts.size(), 1u);
+        EXPECT_NE(answerer.texts[0].find("x2, box 7"), std::string::npos) << answerer.texts[0];
+        EXPECT_EQ(answerer.owner, window);
+    }
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(SelectionOf(box), Selection(0, 3));
+}
+
+TEST_F(Win32FormTest, ClosingTellsTheFormEndsTheLoopAndWritesNothing) {
+    int closes = 0;
+    form->Window().OnClose = [&closes, close = form->Window().OnClose] {
+        ++closes;
+        close();
+    };
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(TestApplication().Run(), 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(FolderEntries(dir.path).empty());
+}
+
+// Windows code runs between the loop and a window procedure and cannot pass
+// an exception on; the window procedure shows it.
+TEST_F(Win32FormTest, ErrorInAWindowProcedureIsShownAndTheProgramGoesOn) {
+    form->Window().OnClose = [] { throw std::runtime_error("from closing"); };
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(dialogs.errors, std::vector<std::string>{"from closing"});
+    ASSERT_TRUE(IsWindow(window));
+    Click("BtnNew");
+    EXPECT_TRUE(IsWindowEnabled(Handle("BtnInit")));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// The keyboard in the Win32 window, as in a dialog box: Tab and Shift+Tab
+// along the form's tab order, Enter and Space on the focused button.
+#include "Win32FormFixture.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+class Win32Keyboard : public Win32FormTest {
+protected:
+    void SetUp() override {
+        Win32FormTest::SetUp();
+        SetForegroundWindow(window);
+        Pump();
+        ASSERT_EQ(GetActiveWindow(), window);
+        // Every click counted, by whatever it came.
+        for (TButton* button :
+             {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput, form->BtnDistance}) {
+            button->OnClick = [this, button, click = button->OnClick] {
+                ++clicks[button->Name()];
+                click();
+            };
+        }
+    }
+
+    std::string Focused() const {
+        for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4", "EditY"})
+            for (int b = 1; b <= 9; ++b)
+                if (GetFocus() == Box(grid, b))
+                    return std::string(grid) + "_" + std::to_string(b);
+        for (const char* button : {"BtnNew", "BtnInit", "BtnPCA", "BtnInput", "BtnDistance"})
+            if (GetFocus() == Handle(button))
+                return button;
+        return "(none)";
+    }
+    // Where the focus goes from box 1 of x1 with `steps` presses of Tab.
+    std::vector<std::string> Chain(int steps, bool backwards = false) {
+        SetFocus(Box("EditX1", 1));
+        std::vector<std::string> names;
+        for (int i = 0; i < steps; ++i) {
+            Press(VK_TAB, backwards);
+            names.push_back(Focused());
+        }
+        return names;
+    }
+
+    std::map<std::string, int> clicks;
+};
+
+std::vector<std::string> Boxes(const char* grid, int from = 1) {
+    std::vector<std::string> names;
+    for (int b = from; b <= 9; ++b)
+        names.push_back(std::string(grid) + "_" + std::to_string(b));
+    return names;
+}
+
+TEST_F(Win32Keyboard, TabFollowsTheTabOrderSkippingDisabledControls) {
+    EXPECT_EQ(Focused(), "EditX1_1"); // where the window starts
+    std::vector<std::string> training = Boxes("EditX1", 2);
+    for (const char* grid : {"EditX2", "EditX3", "EditX4"})
+        for (const std::string& name : Boxes(grid))
+            training.push_back(name);
+    std::vector<std::string> idle = training;
+    idle.insert(idle.end(), {"BtnNew", "EditX1_1"});
+    EXPECT_EQ(Chain(static_cast<int>(idle.size())), idle);
+
+    FullRun();
+    std::vector<std::string> trained = training;
+    trained.insert(trained.end(), {"BtnInit", "BtnNew", "BtnPCA", "BtnInput"});
+    for (const std::string& name : Boxes("EditY"))
+        trained.push_back(name);
+    trained.insert(trained.end(), {"BtnDistance", "EditX1_1"});
+    EXPECT_EQ(Chain(static_cast<int>(trained.size())), trained);
+
+    // Shift+Tab walks the same chain the other way.
+    std::vector<std::string> back(trained.rbegin() + 1, trained.rend());
+    back.push_back("EditX1_1");
+    EXPECT_EQ(Chain(static_cast<int>(back.size()), true), back);
+}
+
+TEST_F(Win32Keyboard, TabbingIntoABoxSelectsItsText) {
+    SetFocus(Box("EditX1", 1));
+    Press(VK_TAB);
+    EXPECT_EQ(SelectionOf(Box("EditX1", 2)), Selection(0, 3)); // "251"
+}
+
+TEST_F(Win32Keyboard, EnterAndSpacePressTheFocusedButtonOnce) {
+    SetFocus(Handle("BtnNew"));
+    Press(VK_RETURN);
+    EXPECT_EQ(clicks["BtnNew"], 1);
+    EXPECT_TRUE(IsWindowEnabled(Handle("BtnInit")));
+
+    // A button clicked with the mouse has the focus; the keypad's Enter then
+    // presses it again.
+    Click("BtnInit");
+    Press(VK_RETURN, false, true);
+    EXPECT_EQ(clicks["BtnInit"], 2);
+    EXPECT_TRUE(IsWindowEnabled(Handle("BtnPCA")));
+
+    SetFocus(Handle("BtnPCA"));
+    Press(VK_SPACE);
+    EXPECT_EQ(clicks["BtnPCA"], 1);
+    EXPECT_EQ(TextOf(Handle("LblRoof")), "Eigen Roof =142");
+    EXPECT_EQ(clicks.size(), 3u);
+}
+
+TEST_F(Win32Keyboard, DoubleClickIsTwoClicks) {
+    const HWND button = Handle("BtnNew");
+    RECT client{};
+    GetClientRect(button, &client);
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    for (UINT down : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+        PostMessageW(button, down, MK_LBUTTON, middle);
+        PostMessageW(button, WM_LBUTTONUP, 0, middle);
+    }
+    Pump();
+    EXPECT_EQ(clicks["BtnNew"], 2);
+}
+
+TEST_F(Win32Keyboard, EnterAndEscapeInABoxPressNothing) {
+    Click("BtnNew");
+    SetFocus(Box("EditX1", 1));
+    Press(VK_RETURN);
+    Press(VK_RETURN, false, true);
+    Press(VK_ESCAPE);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"BtnNew", 1}}));
+    EXPECT_FALSE(IsWindowEnabled(Handle("BtnPCA")));
+    EXPECT_EQ(GetFocus(), Box("EditX1", 1));
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace

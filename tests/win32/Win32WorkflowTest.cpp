@@ -1,0 +1,250 @@
+// The workflow in the Win32 window, driven by clicks and typing: what each
+// step leaves on screen, the files of each pattern set typed into the boxes,
+// and errors that leave the program running.
+#include "PatternSets.h"
+#include "Pixels.h"
+#include "Win32FormFixture.h"
+
+#include "TextColour.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+void PrintTo(const NamedPatternSet& set, std::ostream* os) {
+    *os << set.name;
+}
+
+namespace {
+
+struct Step {
+    const char* button; // clicked, or none for the state at start
+    bool init, pca, input, distance, inputGrid, marker;
+    const char* roof;
+    const char* distances; // LblX1 to LblX4
+};
+
+const Step Steps[] = {
+    {nullptr, false, false, false, false, false, false, "", "   "},
+    {"BtnNew", true, false, false, false, false, false, "", "   "},
+    {"BtnInit", true, true, false, false, false, false, "", "   "},
+    {"BtnPCA", true, true, true, false, true, false, "Eigen Roof =142", "   "},
+    {"BtnInput", true, true, true, true, true, false, "Eigen Roof =142", "   "},
+    {"BtnDistance", true, true, true, true, true, true, "Eigen Roof =142", "518 27 633 631"},
+    {"BtnNew", true, false, false, false, false, false, "", "518 27 633 631"},
+};
+
+TEST_F(Win32FormTest, EachStepLeavesTheControlsAsTheWorkflowSays) {
+    auto enabled = [this](const std::string& name) { return IsWindowEnabled(Handle(name)) != 0; };
+    for (const Step& step : Steps) {
+        if (step.button)
+            Click(step.button);
+        SCOPED_TRACE(step.button ? step.button : "start");
+        EXPECT_TRUE(enabled("BtnNew"));
+        EXPECT_EQ(enabled("BtnInit"), step.init);
+        EXPECT_EQ(enabled("BtnPCA"), step.pca);
+        EXPECT_EQ(enabled("BtnInput"), step.input);
+        EXPECT_EQ(enabled("BtnDistance"), step.distance);
+        for (int b = 1; b <= 9; ++b) {
+            EXPECT_TRUE(IsWindowEnabled(Box("EditX3", b)));
+            EXPECT_EQ(IsWindowEnabled(Box("EditY", b)) != 0, step.inputGrid) << b;
+        }
+        EXPECT_EQ(IsWindowVisible(Handle("Shape1")) != 0, step.marker);
+        EXPECT_EQ(TextOf(Handle("LblRoof")), step.roof);
+        EXPECT_EQ(TextOf(Handle("LblX1")) + " " + TextOf(Handle("LblX2")) + " " +
+                      TextOf(Handle("LblX3")) + " " + TextOf(Handle("LblX4")),
+                  step.distances);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The colours a control's parent gives it, asked as the control asks.
+struct Colours {
+    COLORREF background, text, brush;
+};
+
+Colours ColoursOf(HWND form, HWND control, UINT message) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        form, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    LOGBRUSH fill{};
+    GetObjectW(brush, sizeof fill, &fill);
+    const Colours colours{GetBkColor(dc), GetTextColor(dc), fill.lbColor};
+    DeleteDC(dc);
+    return colours;
+}
+
+COLORREF Grey(int level) {
+    return RGB(level, level, level);
+}
+
+TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
+    Click("BtnNew");
+    Click("BtnInit");
+    for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4"})
+        for (int b = 1; b <= 9; ++b) {
+            const HWND box = Box(grid, b);
+            const int level = std::stoi(TextOf(box));
+            SCOPED_TRACE(std::string(grid) + "_" + std::to_string(b));
+            const Colours colours = ColoursOf(window, box, WM_CTLCOLOREDIT);
+            EXPECT_EQ(colours.background, Grey(level));
+            EXPECT_EQ(colours.brush, Grey(level));
+            const Rgb ink = TextColour({level, level, level}, true);
+            EXPECT_EQ(colours.text, RGB(ink.red, ink.green, ink.blue));
+            // Inside the client area away from the text, and the ring between
+            // it and the frame's border line.
+            const WindowPixels client(box), whole(box, true);
+            EXPECT_EQ(client.At(0, client.height - 1), Grey(level));
+            EXPECT_EQ(whole.At(1, whole.height / 2), Grey(level));
+            EXPECT_EQ(whole.At(whole.width / 2, whole.height - 2), Grey(level));
+        }
+    // One brush for each grey: the two boxes holding 255.
+    const HDC dc = CreateCompatibleDC(nullptr);
+    auto brushOf = [&](HWND box) {
+        return SendMessageW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                            reinterpret_cast<LPARAM>(box));
+    };
+    EXPECT_EQ(brushOf(Box("EditX1", 6)), brushOf(Box("EditX2", 2)));
+    DeleteDC(dc);
+}
+
+TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
+    FullRun();
+    Click("BtnNew");             // disables the input grid, painted by the run
+    for (int b : {1, 2, 5, 8}) { // greys 20, 244, 21, 255
+        const HWND box = Box("EditY", b);
+        ASSERT_FALSE(IsWindowEnabled(box));
+        const int level = std::stoi(TextOf(box));
+        SCOPED_TRACE(level);
+        const int dimmed = TextColour({level, level, level}, false).red;
+        const Colours colours = ColoursOf(window, box, WM_CTLCOLORSTATIC);
+        EXPECT_EQ(colours.background, Grey(level));
+        EXPECT_EQ(colours.text, Grey(dimmed));
+        RECT text{};
+        SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+        const WindowPixels disabled(box);
+        EXPECT_EQ(disabled.At(0, disabled.height - 1), Grey(level));
+        // Smoothed edges only blend the text towards the background.
+        const int disabledInk = disabled.StrongestInk(text, level);
+        EXPECT_LE(disabledInk, std::abs(dimmed - level));
+        EXPECT_GE(disabledInk, std::abs(dimmed - level) * 8 / 10);
+        EnableWindow(box, TRUE);
+        Pump();
+        EXPECT_GE(WindowPixels(box).StrongestInk(text, level), disabledInk + 24);
+    }
+}
+
+TEST_F(Win32FormTest, MarkerIsAPinkRectangleWithABlackOutlineUnderTheNearest) {
+    FullRun(); // the default input is nearest to x2
+    const HWND marker = Handle("Shape1");
+    const RECT place = PlaceIn(window, marker);
+    EXPECT_EQ(place.left, Scaled(130));
+    EXPECT_EQ(place.top, Scaled(167));
+    EXPECT_EQ(place.right - place.left, Scaled(49));
+    EXPECT_EQ(place.bottom - place.top, Scaled(13));
+    const WindowPixels pixels(marker);
+    const int outline = Scaled(1);
+    for (int x : {0, pixels.width - 1})
+        for (int y : {0, pixels.height / 2, pixels.height - 1})
+            EXPECT_EQ(pixels.At(x, y), RGB(0, 0, 0)) << x << "," << y;
+    EXPECT_EQ(pixels.At(pixels.width / 2, 0), RGB(0, 0, 0));
+    EXPECT_EQ(pixels.At(outline, outline), RGB(255, 0, 128));
+    EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2), RGB(255, 0, 128));
+    EXPECT_EQ(pixels.At(pixels.width - 1 - outline, pixels.height - 1 - outline), RGB(255, 0, 128));
+}
+
+TEST_F(Win32FormTest, BrushesAndFontsGoWithTheWindow) {
+    FullRun();
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HGDIOBJ>(
+        SendMessageW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(Box("EditX1", 1))));
+    DeleteDC(dc);
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(Handle("Label6"), WM_GETFONT, 0, 0));
+    ASSERT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+    ASSERT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
+    form.reset();
+    EXPECT_EQ(GetObjectType(brush), 0u);
+    EXPECT_EQ(GetObjectType(font), 0u);
+}
+
+// The grids typed as the user types them, then the first three steps.
+class ResultFiles : public Win32FormTest, public testing::WithParamInterface<NamedPatternSet> {};
+
+TEST_P(ResultFiles, TypedPatternsGiveTheCommittedFiles) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(RESULT_FIXTURES_DIR) / GetParam().name;
+    const char* const grids[] = {"EditX1", "EditX2", "EditX3", "EditX4"};
+    for (int g = 0; g < 4; ++g)
+        for (int b = 1; b <= 9; ++b)
+            Type(Box(grids[g], b), FloatToStr(GetParam().training[g][b - 1]));
+    for (const char* step : {"BtnNew", "BtnInit", "BtnPCA"})
+        Click(step);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+
+    std::vector<std::string> expected = FolderEntries(fixture);
+    expected.erase(std::remove(expected.begin(), expected.end(), "rotations.txt"), expected.end());
+    const std::vector<std::string> names = FolderEntries(dir.path);
+    ASSERT_EQ(names, expected);
+    for (const std::string& name : names)
+        EXPECT_EQ(ReadBytes(name), ReadBytes(fixture / name)) << name;
+    std::string rotations = ReadBytes(fixture / "rotations.txt");
+    rotations.erase(rotations.find("\r\n"));
+    EXPECT_EQ(TextOf(Handle("LblRoof")), "Eigen Roof =" + rotations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, ResultFiles, testing::ValuesIn(PatternSets),
+                         [](const testing::TestParamInfo<NamedPatternSet>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST_F(Win32FormTest, TextThatIsNoNumberIsShownAndTheBoxTakenUpAgain) {
+    Click("BtnNew");
+    const HWND box = Box("EditX2", 7);
+    Type(box, "abc");
+    Click("BtnInit");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("x2, box 7"), std::string::npos) << dialogs.errors[0];
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(SelectionOf(box), Selection(0, 3));
+    EXPECT_FALSE(IsWindowEnabled(Handle("BtnPCA")));
+
+    Type(box, "12");
+    Click("BtnInit");
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(IsWindowEnabled(Handle("BtnPCA")));
+}
+
+TEST_F(Win32FormTest, GreyLevelOutOfRangeIsRefusedAndTheBoxTakenUpAgain) {
+    Click("BtnNew");
+    const HWND box = Box("EditX1", 5);
+    Type(box, "300");
+    Click("BtnInit");
+    using Message = std::pair<std::string, std::string>;
+    EXPECT_EQ(dialogs.messages, std::vector<Message>{Message("Invalid Inpout", "Error")});
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(SelectionOf(box), Selection(0, 3));
+    EXPECT_TRUE(IsWindowEnabled(Handle("BtnPCA")));
+}
+
+TEST_F(Win32FormTest, UnwritableResultFileLeavesTheProgramRunning) {
+    std::filesystem::create_directory("Omega.txt");
+    for (const char* step : {"BtnNew", "BtnInit", "BtnPCA"})
+        Click(step);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("\"Omega.txt\""), std::string::npos) << dialogs.errors[0];
+    EXPECT_FALSE(IsWindowEnabled(Handle("BtnInput")));
+
+    std::filesystem::remove("Omega.txt");
+    Click("BtnPCA");
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(IsWindowEnabled(Handle("BtnInput")));
+    EXPECT_EQ(ReadBytes("Omega.txt"),
+              ReadBytes(std::filesystem::path(RESULT_FIXTURES_DIR) / "default" / "Omega.txt"));
+}
+
+} // namespace
