@@ -7,7 +7,7 @@
 !error "VERSION, PROGRAM, ICON and OUTFILE must be defined with /D"
 !endif
 
-; Debian's Wine and Windows on ARM or x64 run 64-bit programs; the program is one.
+; 64-bit, as the program is; Debian's Wine runs no 32-bit programs.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
