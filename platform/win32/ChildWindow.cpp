@@ -17,6 +17,10 @@ void ChildWindow::Place() {
                  dpi.Pixels(place.width), dpi.Pixels(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void ChildWindow::SetFont(HFONT font) const {
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
                  DWORD extendedStyle, int id) {
     return CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | style, 0, 0, 0, 0,
@@ -33,4 +37,8 @@ std::wstring WideWindowText(HWND window) {
 
 std::string WindowText(HWND window) {
     return ToUtf8(WideWindowText(window));
+}
+
+void SetWindowTextUtf8(HWND window, const std::string& text) {
+    SetWindowTextW(window, ToUtf16(text).c_str());
 }

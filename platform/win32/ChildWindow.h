@@ -46,6 +46,8 @@ public:
     virtual void Command(WORD) {}
 
 protected:
+    void SetFont(HFONT font) const;
+
     HWND handle;
     FormRect place;
     FormResources& resources;
@@ -61,5 +63,6 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& te
 
 std::wstring WideWindowText(HWND window);
 std::string WindowText(HWND window); // UTF-8
+void SetWindowTextUtf8(HWND window, const std::string& text);
 
 #endif

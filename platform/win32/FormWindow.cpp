@@ -203,6 +203,17 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (const HBRUSH background = control->Colours(reinterpret_cast<HDC>(wParam)))
                 return reinterpret_cast<LRESULT>(background);
         break;
+    case DM_GETDEFID: {
+        // Enter presses the default push button: as in a dialog box, the
+        // focused one, and none while the focus is in a box. The dialog
+        // manager asks for it, and resets the default look to it on Tab.
+        const HWND focused = GetFocus();
+        const auto code =
+            focused && IsChild(window, focused) ? SendMessageW(focused, WM_GETDLGCODE, 0, 0) : 0;
+        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+            return MAKELRESULT(GetDlgCtrlID(focused), DC_HASDEFID);
+        return 0;
+    }
     case WM_ACTIVATE:
         Activated(wParam);
         return 0;

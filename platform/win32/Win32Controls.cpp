@@ -18,14 +18,14 @@ Win32Label::Win32Label(HWND parent, const LabelSpec& entry, std::optional<Rgb> i
       font(entry.font), ink(ink) {}
 
 void Win32Label::SetText(const std::string& text) {
-    SetWindowTextW(handle, ToUtf16(text).c_str());
+    SetWindowTextUtf8(handle, text);
     Place();
 }
 
 void Win32Label::Place() {
     const std::wstring text = WideWindowText(handle);
     const HFONT textFont = resources.fonts->ForText(font, text);
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(textFont), TRUE);
+    SetFont(textFont);
     const HDC dc = GetDC(handle);
     const HGDIOBJ previous = SelectObject(dc, textFont);
     RECT extent{};
@@ -53,20 +53,15 @@ Win32Button::Win32Button(HWND parent, const ButtonSpec& entry, int id, FormResou
                                0, id),
                    {entry.left, entry.top, entry.width, entry.height}, resources, entry.name) {}
 
-void Win32Button::SetText(const std::string& text) {
-    SetWindowTextW(handle, ToUtf16(text).c_str());
-}
-
 void Win32Button::Place() {
     ChildWindow::Place();
-    SendMessageW(handle, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(resources.fonts->Get(resources.formFont)), TRUE);
+    SetFont(resources.fonts->Get(resources.formFont));
 }
 
 void Win32Button::Command(WORD code) {
-    // The focused push button is the default one, the one Enter presses, as
-    // in a dialog box; BS_NOTIFY tells of the focus, and then of a second
-    // click in quick succession as a double click.
+    // The focused push button looks like the default one, which Enter
+    // presses, also when the mouse gave it the focus; BS_NOTIFY tells of the
+    // focus, and then of a second click in quick succession as a double click.
     auto setType = [this](DWORD type) {
         const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle, GWL_STYLE));
         SendMessageW(handle, BM_SETSTYLE, (style & 0xffff & ~BS_TYPEMASK) | type, TRUE);

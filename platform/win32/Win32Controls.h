@@ -50,7 +50,7 @@ public:
     Win32Button(HWND parent, const ButtonSpec& entry, int id, FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
-    void SetText(const std::string& text) override;
+    void SetText(const std::string& text) override { SetWindowTextUtf8(handle, text); }
     void Place() override;
     void Command(WORD code) override;
 };
@@ -61,7 +61,7 @@ public:
               FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
-    void SetText(const std::string& text) override;
+    void SetText(const std::string& text) override { SetWindowTextUtf8(handle, text); }
     Rgb Colour() const override;
     void SetColour(Rgb colour) override;
     void FocusAndSelectAll() override;

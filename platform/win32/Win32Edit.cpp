@@ -34,10 +34,6 @@ Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, in
     SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void Win32Edit::SetText(const std::string& text) {
-    SetWindowTextW(handle, ToUtf16(text).c_str());
-}
-
 Rgb Win32Edit::Colour() const {
     return colour.value_or(SystemColour(COLOR_WINDOW));
 }
@@ -54,8 +50,7 @@ void Win32Edit::FocusAndSelectAll() {
 
 void Win32Edit::Place() {
     ChildWindow::Place();
-    SendMessageW(handle, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(resources.fonts->Get(resources.formFont)), TRUE);
+    SetFont(resources.fonts->Get(resources.formFont));
     // A new font brings its own margins, which leave a 25-pixel box too
     // little room for "255" in some faces; inside its sunken frame the edit
     // keeps a pixel free on either side anyway.

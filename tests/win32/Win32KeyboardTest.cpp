@@ -86,7 +86,9 @@ TEST_F(Win32Keyboard, TabbingIntoABoxSelectsItsText) {
 }
 
 TEST_F(Win32Keyboard, EnterAndSpacePressTheFocusedButtonOnce) {
-    SetFocus(Handle("BtnNew"));
+    SetFocus(Box("EditX4", 9));
+    Press(VK_TAB); // to the button after the last box
+    ASSERT_EQ(Focused(), "BtnNew");
     Press(VK_RETURN);
     EXPECT_EQ(clicks["BtnNew"], 1);
     EXPECT_TRUE(IsWindowEnabled(Handle("BtnInit")));

@@ -61,7 +61,9 @@ TEST_F(Win32FormTest, EachStepLeavesTheControlsAsTheWorkflowSays) {
 
 // The colours a control's parent gives it, asked as the control asks.
 struct Colours {
-    COLORREF background, text, brush;
+    COLORREF background, text;
+    HBRUSH brush;
+    COLORREF fill; // the brush's
 };
 
 Colours ColoursOf(HWND form, HWND control, UINT message) {
@@ -70,7 +72,7 @@ Colours ColoursOf(HWND form, HWND control, UINT message) {
         form, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
     LOGBRUSH fill{};
     GetObjectW(brush, sizeof fill, &fill);
-    const Colours colours{GetBkColor(dc), GetTextColor(dc), fill.lbColor};
+    const Colours colours{GetBkColor(dc), GetTextColor(dc), brush, fill.lbColor};
     DeleteDC(dc);
     return colours;
 }
@@ -89,7 +91,7 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
             SCOPED_TRACE(std::string(grid) + "_" + std::to_string(b));
             const Colours colours = ColoursOf(window, box, WM_CTLCOLOREDIT);
             EXPECT_EQ(colours.background, Grey(level));
-            EXPECT_EQ(colours.brush, Grey(level));
+            EXPECT_EQ(colours.fill, Grey(level));
             const Rgb ink = TextColour({level, level, level}, true);
             EXPECT_EQ(colours.text, RGB(ink.red, ink.green, ink.blue));
             // Inside the client area away from the text, and the ring between
@@ -100,13 +102,8 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
             EXPECT_EQ(whole.At(whole.width / 2, whole.height - 2), Grey(level));
         }
     // One brush for each grey: the two boxes holding 255.
-    const HDC dc = CreateCompatibleDC(nullptr);
-    auto brushOf = [&](HWND box) {
-        return SendMessageW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                            reinterpret_cast<LPARAM>(box));
-    };
-    EXPECT_EQ(brushOf(Box("EditX1", 6)), brushOf(Box("EditX2", 2)));
-    DeleteDC(dc);
+    EXPECT_EQ(ColoursOf(window, Box("EditX1", 6), WM_CTLCOLOREDIT).brush,
+              ColoursOf(window, Box("EditX2", 2), WM_CTLCOLOREDIT).brush);
 }
 
 TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
@@ -156,11 +153,7 @@ TEST_F(Win32FormTest, MarkerIsAPinkRectangleWithABlackOutlineUnderTheNearest) {
 
 TEST_F(Win32FormTest, BrushesAndFontsGoWithTheWindow) {
     FullRun();
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const auto brush = reinterpret_cast<HGDIOBJ>(
-        SendMessageW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(Box("EditX1", 1))));
-    DeleteDC(dc);
+    const HBRUSH brush = ColoursOf(window, Box("EditX1", 1), WM_CTLCOLOREDIT).brush;
     const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(Handle("Label6"), WM_GETFONT, 0, 0));
     ASSERT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
     ASSERT_EQ(GetObjectType(font), static_cast<DWORD>(OBJ_FONT));
