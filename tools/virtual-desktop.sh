@@ -100,11 +100,12 @@ desktop_click_buttons() {
     done
 }
 
+# Each part ends even where another could not.
 desktop_stop() {
     if [ -n "${desktop_prefix:-}" ]; then
-        "$desktop_tools/wine-prefix.sh" remove "$desktop_prefix"
+        "$desktop_tools/wine-prefix.sh" remove "$desktop_prefix" || true
     fi
     if [ -n "${desktop_xvfb:-}" ]; then
-        "$desktop_tools/xvfb.sh" stop "$desktop_xvfb"
+        "$desktop_tools/xvfb.sh" stop "$desktop_xvfb" || true
     fi
 }
