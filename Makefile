@@ -7,12 +7,13 @@ PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev lib
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
-# GoogleTest from its sources. `make windows` builds build/windows/pca-test.exe.
+# GoogleTest from its sources. `make windows` builds build/windows/pca-test.exe
+# and its setup program.
 CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
-WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils
+WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
-                    fonts-wine
+                    fonts-wine xdotool
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -21,8 +22,8 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot fuzz package bench test-libcxx test-windows \
-        windows fixtures
+.PHONY: deps configure build test run screenshot screenshot-windows fuzz package bench test-libcxx \
+        test-windows windows fixtures
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -47,6 +48,8 @@ windows:
 	@cmake --preset windows >/dev/null
 	@cmake --build build/windows --target pca-test
 	@ls build/windows/pca-test.exe
+	@cmake --build build/windows --target pca-test-setup
+	@ls build/windows/pca-test-*-setup.exe
 
 # Rewrites the result-file fixtures of tests/data after a change that is meant
 # to change the files; the tests compare every build with them.
@@ -62,6 +65,14 @@ run: build
 screenshot: configure
 	@cmake --build $(BUILD) --target pca-screenshot
 	@$(BUILD)/tools/pca-screenshot docs/screenshot.png
+
+# The picture of the Windows build in the README, under Wine.
+screenshot-windows:
+	@tools/deps.sh $(PACKAGES_windows) imagemagick
+	@cmake --preset windows >/dev/null
+	@cmake --build build/windows --target pca-test pca-form-buttons
+	@tools/screenshot-windows.sh build/windows/pca-test.exe build/windows/tools/pca-form-buttons.exe \
+		docs/screenshot-windows.png
 
 # Fuzzes StrToFloat for FUZZ_SECONDS (60 by default), starting from the
 # committed seeds; what it finds new stays in build/fuzz/corpus.
@@ -96,15 +107,20 @@ package:
 
 # Release benchmarks; the table goes to docs/benchmarks.md and into the README.
 # Short repetitions in random order, so that a burst of load on the machine
-# spreads over every benchmark instead of skewing one ratio.
+# spreads over every benchmark instead of skewing one ratio. The start-up
+# measurement takes the Linux and the Windows programs in turn, the Windows
+# ones under Wine.
 bench:
-	@tools/deps.sh $(PACKAGES) libbenchmark-dev xvfb xdotool python3
+	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) libbenchmark-dev python3
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test
+	@cmake --preset windows >/dev/null
+	@cmake --build build/windows --target pca-test bare_window
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json
-	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window > build/bench/startup.txt
+	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window \
+		build/windows/pca-test.exe build/windows/bench/win32/bare_window.exe > build/bench/startup.txt
 	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \
 		docs/benchmarks.md README.md
 	@cat docs/benchmarks.md

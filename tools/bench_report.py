@@ -87,12 +87,14 @@ def table(context, b, startup):
         rows.append(f"| {label} per value | {fmt_time(b[ours]['time'])} | `std::to_chars` "
                     f"{fmt_time(b[ref]['time'])} | {b[ours]['time'] / b[ref]['time']:.2f} | ≤ 3 |")
     programs = dict((line.split()[0], line.split()[1:]) for line in startup if line.strip())
-    ours_ms, ours_kib = map(float, programs["pca-test"])
-    bare_ms, bare_kib = map(float, programs["bare_window"])
-    rows.append(f"| start-up to a visible window (Xvfb, median of 10) | {ours_ms:.0f} ms | "
-                f"bare Qt window {bare_ms:.0f} ms | {ours_ms / bare_ms:.2f} | ≤ 1.2 |")
-    rows.append(f"| peak memory | {ours_kib / 1024:.1f} MiB | bare Qt window "
-                f"{bare_kib / 1024:.1f} MiB | {ours_kib / bare_kib:.2f} | ≤ 1.1 |")
+    for where, suffix, bare in [("Xvfb", "", "bare Qt window"),
+                                ("Windows build under Wine, Xvfb", ".exe", "bare Win32 window")]:
+        ours_ms, ours_kib = map(float, programs["pca-test" + suffix])
+        bare_ms, bare_kib = map(float, programs["bare_window" + suffix])
+        rows.append(f"| start-up to a visible window ({where}, median of 10) | {ours_ms:.0f} ms | "
+                    f"{bare} {bare_ms:.0f} ms | {ours_ms / bare_ms:.2f} | ≤ 1.2 |")
+        rows.append(f"| peak memory ({where}) | {ours_kib / 1024:.1f} MiB | {bare} "
+                    f"{bare_kib / 1024:.1f} MiB | {ours_kib / bare_kib:.2f} | ≤ 1.1 |")
     header = ("| what | ours | reference | ratio | target |\n"
               "|---|---|---|---|---|\n")
     return (f"Measured on {machine(context)}.\n\n" + header + "\n".join(rows) + "\n\n"
