@@ -3,12 +3,12 @@
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(PCA_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/pca-test.svg)
-set(PCA_ICON_SIZES 16 24 32 48 64 128 256)
 
-# Sets <variable> to the PNG files, made in <folder> when the drawing changes.
+# Sets <variable> to the PNG files of the sizes that follow, made in <folder>
+# when the drawing changes.
 function(pca_icon_images variable folder)
     set(images)
-    foreach(size IN LISTS PCA_ICON_SIZES)
+    foreach(size IN LISTS ARGN)
         set(image ${folder}/pca-test-${size}.png)
         add_custom_command(OUTPUT ${image}
                            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}

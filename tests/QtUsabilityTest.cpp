@@ -89,7 +89,7 @@ TEST_F(ActiveWindow, RefusedBoxHasTheFocusWithItsTextSelected) {
 
 TEST_F(QtFormTest, WindowCarriesTheToolsIcon) {
     const QIcon icon = window->windowIcon();
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 24, 32, 48, 64})
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     // Cells of the drawing: the light top-left, the black top-right, the pink
     // marker under the middle column.

@@ -2,8 +2,15 @@
 
 #include "Utf16.h"
 
-ChildWindow::ChildWindow(HWND handle, FormRect place, FormResources& resources)
-    : handle(handle), place(place), resources(resources) {
+ChildWindow::ChildWindow(HWND parent, const ChildKind& kind, FormRect place,
+                         FormResources& resources)
+    : place(place), resources(resources) {
+    const Dpi& dpi = resources.dpi;
+    handle = CreateWindowExW(kind.extendedStyle, kind.windowClass, kind.text.c_str(),
+                             WS_CHILD | kind.style, dpi.Pixels(place.left), dpi.Pixels(place.top),
+                             dpi.Pixels(place.width), dpi.Pixels(place.height), parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kind.id)),
+                             GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -15,17 +22,12 @@ void ChildWindow::Place() {
     const Dpi& dpi = resources.dpi;
     SetWindowPos(handle, nullptr, dpi.Pixels(place.left), dpi.Pixels(place.top),
                  dpi.Pixels(place.width), dpi.Pixels(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFont();
 }
 
 void ChildWindow::SetFont(HFONT font) const {
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-}
-
-HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                 DWORD extendedStyle, int id) {
-    return CreateWindowExW(extendedStyle, windowClass, text.c_str(), WS_CHILD | style, 0, 0, 0, 0,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
+    // A window not on screen yet has nothing to redraw.
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), IsWindowVisible(handle));
 }
 
 std::wstring WideWindowText(HWND window) {

@@ -25,9 +25,19 @@ struct FormRect {
 
 // A child window of a form that one of our controls drives: its place in form
 // pixels, and what it answers for when its parent is asked.
+// What a child window is made of.
+struct ChildKind {
+    const wchar_t* windowClass;
+    std::wstring text;
+    DWORD style, extendedStyle;
+    int id;
+};
+
 class ChildWindow {
 public:
-    ChildWindow(HWND handle, FormRect place, FormResources& resources);
+    // Creates the window of `parent` at `place` for the form's DPI: where it
+    // goes, as moving it there afterwards costs as much again.
+    ChildWindow(HWND parent, const ChildKind& kind, FormRect place, FormResources& resources);
     virtual ~ChildWindow() = default;
     ChildWindow(const ChildWindow&) = delete;
     ChildWindow& operator=(const ChildWindow&) = delete;
@@ -38,12 +48,17 @@ public:
     HWND Handle() const { return handle; }
 
     // Moves and sizes the window for the form's DPI, and gives it its font.
-    virtual void Place();
+    void Place();
+    // Gives the window its font at the form's DPI, and what follows from the
+    // font. A child is created at its place and then given its font.
+    virtual void ApplyFont() {}
     // WM_CTLCOLOR*: sets the text colours on `dc` and returns the background
     // brush; null leaves the colours to Windows.
     virtual HBRUSH Colours(HDC) { return nullptr; }
     // WM_COMMAND: a notification code of the control.
     virtual void Command(WORD) {}
+    // Once the form is first on screen: what no one sees, left out of start-up.
+    virtual void FormShown() {}
 
 protected:
     void SetFont(HFONT font) const;
@@ -56,10 +71,6 @@ protected:
 // The identifier of a child window that takes no part in dialog navigation:
 // labels and the marker.
 constexpr int NoControlId = -1;
-
-// A child window of `parent` at no place yet; ChildWindow::Place gives it one.
-HWND CreateChild(HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                 DWORD extendedStyle, int id);
 
 std::wstring WideWindowText(HWND window);
 std::string WindowText(HWND window); // UTF-8

@@ -18,13 +18,15 @@ constexpr DWORD FrameExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 // Above IDOK and IDCANCEL, which IsDialogMessage sends for Enter and Escape
 // in a box; no control answers to those.
 constexpr int FirstControlId = 100;
+// Posted by the first Show: the window is on screen once it comes.
+constexpr UINT FormShownMessage = WM_APP;
 
 class Win32FormWindow : public TFormWindow {
 public:
     explicit Win32FormWindow(const FormLayout& layout);
     ~Win32FormWindow() override;
 
-    void Show() override { ShowWindow(handle, SW_SHOW); }
+    void Show() override;
     HWND Handle() const { return handle; }
 
 private:
@@ -45,6 +47,7 @@ private:
     FormResources resources;
     std::vector<ChildWindow*> children; // in the order they were created
     HWND focus = nullptr;               // the control that had it when the window was left
+    bool shown = false;
 };
 
 Win32FormWindow::Win32FormWindow(const FormLayout& layout) : form(layout.form) {
@@ -103,9 +106,15 @@ void Win32FormWindow::CreateControls(const FormLayout& layout) {
 template <typename Control, typename... Arguments>
 void Win32FormWindow::Create(Arguments&&... arguments) {
     auto control = std::make_unique<Control>(std::forward<Arguments>(arguments)...);
-    control->Place();
+    control->ApplyFont();
     children.push_back(control.get());
     Add(std::move(control));
+}
+
+void Win32FormWindow::Show() {
+    ShowWindow(handle, SW_SHOW);
+    if (!std::exchange(shown, true))
+        PostMessageW(handle, FormShownMessage, 0, 0);
 }
 
 // The caption of a window with a dialog frame shows an icon only when it is
@@ -216,6 +225,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ACTIVATE:
         Activated(wParam);
+        return 0;
+    case FormShownMessage:
+        for (ChildWindow* child : children)
+            child->FormShown();
         return 0;
     case WM_CLOSE:
         Closing();

@@ -12,17 +12,19 @@ DWORD EnabledStyle(bool enabled) {
 
 Win32Label::Win32Label(HWND parent, const LabelSpec& entry, std::optional<Rgb> ink,
                        FormResources& resources)
-    : Win32Control(CreateChild(parent, L"STATIC", ToUtf16(entry.caption),
-                               WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, NoControlId),
+    : Win32Control(parent,
+                   {L"STATIC", ToUtf16(entry.caption), WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                    0, NoControlId},
                    {entry.left, entry.top, 0, 0}, resources, entry.name),
       font(entry.font), ink(ink) {}
 
 void Win32Label::SetText(const std::string& text) {
     SetWindowTextUtf8(handle, text);
-    Place();
+    ApplyFont();
 }
 
-void Win32Label::Place() {
+// As wide and high as the text in its font.
+void Win32Label::ApplyFont() {
     const std::wstring text = WideWindowText(handle);
     const HFONT textFont = resources.fonts->ForText(font, text);
     SetFont(textFont);
@@ -33,9 +35,8 @@ void Win32Label::Place() {
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
     ReleaseDC(handle, dc);
-    const Dpi& dpi = resources.dpi;
-    SetWindowPos(handle, nullptr, dpi.Pixels(place.left), dpi.Pixels(place.top), extent.right,
-                 extent.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handle, nullptr, 0, 0, extent.right, extent.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HBRUSH Win32Label::Colours(HDC dc) {
@@ -47,14 +48,14 @@ HBRUSH Win32Label::Colours(HDC dc) {
 }
 
 Win32Button::Win32Button(HWND parent, const ButtonSpec& entry, int id, FormResources& resources)
-    : Win32Control(CreateChild(parent, L"BUTTON", ToUtf16(entry.caption),
-                               WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY |
-                                   EnabledStyle(entry.enabled),
-                               0, id),
-                   {entry.left, entry.top, entry.width, entry.height}, resources, entry.name) {}
+    : Win32Control(
+          parent,
+          {L"BUTTON", ToUtf16(entry.caption),
+           WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY | EnabledStyle(entry.enabled), 0,
+           id},
+          {entry.left, entry.top, entry.width, entry.height}, resources, entry.name) {}
 
-void Win32Button::Place() {
-    ChildWindow::Place();
+void Win32Button::ApplyFont() {
     SetFont(resources.fonts->Get(resources.formFont));
 }
 

@@ -14,8 +14,9 @@ template <typename Interface> class Win32Control : public Interface, public Chil
 public:
     // The edits' interface takes their accessible name after the name.
     template <typename... Names>
-    Win32Control(HWND handle, FormRect place, FormResources& resources, Names&&... names)
-        : Interface(std::forward<Names>(names)...), ChildWindow(handle, place, resources) {}
+    Win32Control(HWND parent, const ChildKind& kind, FormRect place, FormResources& resources,
+                 Names&&... names)
+        : Interface(std::forward<Names>(names)...), ChildWindow(parent, kind, place, resources) {}
 
     bool Enabled() const override { return IsWindowEnabled(handle); }
     void SetEnabled(bool enabled) override { EnableWindow(handle, enabled); }
@@ -37,7 +38,7 @@ public:
 
     std::string Text() const override { return WindowText(handle); }
     void SetText(const std::string& text) override;
-    void Place() override;
+    void ApplyFont() override;
     HBRUSH Colours(HDC dc) override;
 
 private:
@@ -51,7 +52,7 @@ public:
 
     std::string Text() const override { return WindowText(handle); }
     void SetText(const std::string& text) override { SetWindowTextUtf8(handle, text); }
-    void Place() override;
+    void ApplyFont() override;
     void Command(WORD code) override;
 };
 
@@ -65,8 +66,9 @@ public:
     Rgb Colour() const override;
     void SetColour(Rgb colour) override;
     void FocusAndSelectAll() override;
-    void Place() override;
+    void ApplyFont() override;
     HBRUSH Colours(HDC dc) override;
+    void FormShown() override;
 
 private:
     static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -8,17 +8,6 @@
 
 namespace {
 
-// Screen readers name an edit box after the static text just before it, so
-// each box has one that says which box it is and is never shown.
-HWND CreateBox(HWND parent, const GridSpec& grid, int box, int id) {
-    CreateChild(parent, L"STATIC", ToUtf16(BoxAccessibleName(grid, box)), SS_NOPREFIX, 0,
-                NoControlId);
-    return CreateChild(parent, L"EDIT", ToUtf16(grid.defaults[box - 1]),
-                       WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL |
-                           (grid.enabled ? 0 : WS_DISABLED),
-                       WS_EX_CLIENTEDGE, id);
-}
-
 Rgb SystemColour(int item) {
     const COLORREF colour = GetSysColor(item);
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
@@ -28,10 +17,24 @@ Rgb SystemColour(int item) {
 
 Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, int box, int id,
                      FormResources& resources)
-    : Win32Control(CreateBox(parent, grid, box, id),
-                   {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
-                   resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {
-    SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
+    : Win32Control(
+          parent,
+          {L"EDIT", ToUtf16(grid.defaults[box - 1]),
+           WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (grid.enabled ? 0u : WS_DISABLED),
+           WS_EX_CLIENTEDGE, id},
+          {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
+          resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {}
+
+// Screen readers name an edit box after the static text just before it, so
+// each box gets one that says which box it is and is never shown; 45 more
+// windows, made once the form is on screen.
+void Win32Edit::FormShown() {
+    const HWND name =
+        CreateWindowExW(0, L"STATIC", ToUtf16(AccessibleName()).c_str(), WS_CHILD | SS_NOPREFIX, 0,
+                        0, 0, 0, GetParent(handle), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND above = GetWindow(handle, GW_HWNDPREV);
+    SetWindowPos(name, above ? above : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 Rgb Win32Edit::Colour() const {
@@ -39,6 +42,10 @@ Rgb Win32Edit::Colour() const {
 }
 
 void Win32Edit::SetColour(Rgb value) {
+    // Until a box has a colour of its own the edit paints itself; the
+    // subclass comes with the first colour, which keeps it out of start-up.
+    if (!colour)
+        SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
     colour = value;
     RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
@@ -48,8 +55,7 @@ void Win32Edit::FocusAndSelectAll() {
     SendMessageW(handle, EM_SETSEL, 0, -1);
 }
 
-void Win32Edit::Place() {
-    ChildWindow::Place();
+void Win32Edit::ApplyFont() {
     SetFont(resources.fonts->Get(resources.formFont));
     // A new font brings its own margins, which leave a 25-pixel box too
     // little room for "255" in some faces; inside its sunken frame the edit

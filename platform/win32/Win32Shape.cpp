@@ -17,9 +17,8 @@ const wchar_t* Win32Shape::ShapeClass() {
 }
 
 Win32Shape::Win32Shape(HWND parent, const ShapeSpec& entry, FormResources& resources)
-    : Win32Control(
-          CreateChild(parent, ShapeClass(), L"", entry.visible ? WS_VISIBLE : 0, 0, NoControlId),
-          {entry.left, entry.top, entry.width, entry.height}, resources, entry.name),
+    : Win32Control(parent, {ShapeClass(), L"", entry.visible ? WS_VISIBLE : 0u, 0, NoControlId},
+                   {entry.left, entry.top, entry.width, entry.height}, resources, entry.name),
       fill(entry.fill) {}
 
 LRESULT CALLBACK Win32Shape::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
