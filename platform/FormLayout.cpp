@@ -8,10 +8,10 @@ std::string BoxAccessibleName(const GridSpec& grid, int box) {
     return std::string(grid.accessible) + ", box " + std::to_string(box);
 }
 
-int BoxLeft(const GridSpec& grid, const BoxSpec& spec, int box) {
-    return grid.left + (box - 1) % 3 * spec.spacing;
+int BoxLeft(const GridSpec& grid, const BoxSpec& boxes, int box) {
+    return grid.left + (box - 1) % 3 * boxes.spacing;
 }
 
-int BoxTop(const GridSpec& grid, const BoxSpec& spec, int box) {
-    return grid.top + (box - 1) / 3 * spec.spacing;
+int BoxTop(const GridSpec& grid, const BoxSpec& boxes, int box) {
+    return grid.top + (box - 1) / 3 * boxes.spacing;
 }

@@ -78,7 +78,7 @@ struct FormLayout {
 // ("x2, box 5"), and its place.
 std::string BoxName(const GridSpec& grid, int box);
 std::string BoxAccessibleName(const GridSpec& grid, int box);
-int BoxLeft(const GridSpec& grid, const BoxSpec& spec, int box);
-int BoxTop(const GridSpec& grid, const BoxSpec& spec, int box);
+int BoxLeft(const GridSpec& grid, const BoxSpec& boxes, int box);
+int BoxTop(const GridSpec& grid, const BoxSpec& boxes, int box);
 
 #endif
