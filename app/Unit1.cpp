@@ -40,7 +40,7 @@ void TForm1::FindControls() {
     BtnDistance = button("BtnDistance");
     auto grid = [this](PatternGrid& boxes, const char* name) {
         for (int b = 0; b < PixelCount; ++b)
-            boxes[b] = &window->Find<TEdit>(std::string(name) + "_" + std::to_string(b + 1));
+            boxes[b] = &window->Find<TEdit>(BoxName(name, b + 1));
     };
     grid(EditX1, "EditX1");
     grid(EditX2, "EditX2");

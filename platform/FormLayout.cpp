@@ -1,7 +1,11 @@
 #include "FormLayout.h"
 
+std::string BoxName(std::string_view grid, int box) {
+    return std::string(grid) + "_" + std::to_string(box);
+}
+
 std::string BoxName(const GridSpec& grid, int box) {
-    return std::string(grid.name) + "_" + std::to_string(box);
+    return BoxName(grid.name, box);
 }
 
 std::string BoxAccessibleName(const GridSpec& grid, int box) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct Rgb {
     int red, green, blue;
@@ -76,6 +77,7 @@ struct FormLayout {
 
 // Box b (1 to 9) of a grid: its control name, what a screen reader calls it
 // ("x2, box 5"), and its place.
+std::string BoxName(std::string_view grid, int box);
 std::string BoxName(const GridSpec& grid, int box);
 std::string BoxAccessibleName(const GridSpec& grid, int box);
 int BoxLeft(const GridSpec& grid, const BoxSpec& boxes, int box);

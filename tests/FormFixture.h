@@ -26,7 +26,7 @@ protected:
 
     RecordingWindow& Window() const { return static_cast<RecordingWindow&>(form->Window()); }
     TEdit* Box(const char* grid, int box) const {
-        return &form->Window().Find<TEdit>(std::string(grid) + "_" + std::to_string(box));
+        return &form->Window().Find<TEdit>(BoxName(grid, box));
     }
     void Type(const char* grid, int box, const std::string& text) const {
         Box(grid, box)->SetText(text);

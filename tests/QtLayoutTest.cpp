@@ -121,7 +121,7 @@ TEST_F(QtFormTest, TabChainSkipsDisabledControls) {
     auto boxes = [](const char* grid, int from) {
         std::vector<std::string> names;
         for (int b = from; b <= 9; ++b)
-            names.push_back(std::string(grid) + "_" + std::to_string(b));
+            names.push_back(BoxName(grid, b));
         return names;
     };
     std::vector<std::string> idle = boxes("EditX1", 2);

@@ -12,10 +12,6 @@
 
 namespace {
 
-QColor ToQColor(Rgb rgb) {
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 // The drawing of the menu entry, in every size it was rendered.
 QIcon ToolIcon() {
     QIcon icon;

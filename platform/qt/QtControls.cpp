@@ -2,14 +2,6 @@
 
 #include "TextColour.h"
 
-namespace {
-
-QColor ToQColor(Rgb colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
-} // namespace
-
 // A label outside a layout keeps the size it had when shown; this one follows
 // its text.
 void QtLabel::SetText(const std::string& text) {

@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+inline QColor ToQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 template <typename Interface, typename Widget> class QtControl : public Interface {
 public:
     // Named as the widget; the edits' interface takes their accessible name too.

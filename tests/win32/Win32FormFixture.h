@@ -65,9 +65,7 @@ protected:
     HWND Handle(const std::string& name) const {
         return dynamic_cast<const ChildWindow&>(form->Window().Find<TControl>(name)).Handle();
     }
-    HWND Box(const char* grid, int box) const {
-        return Handle(std::string(grid) + "_" + std::to_string(box));
-    }
+    HWND Box(const char* grid, int box) const { return Handle(BoxName(grid, box)); }
     UINT Dpi() const { return GetDpiForWindow(window); }
     int Scaled(int formPixels) const { return MulDiv(formPixels, static_cast<int>(Dpi()), 96); }
 
