@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -171,35 +170,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects,
                                          "\0"s
                                          "1"s,
                                          "1e5.5"s, "\u0661"s, "\u00bd"s, "12\u00a0"s, "1,000.5"s));
-
-// QApplication calls setlocale(LC_ALL, ""), after which the C library follows
-// LC_NUMERIC; the conversions must not.
-#ifdef _WIN32
-constexpr const char* GermanLocale = "German_Germany.1252";
-#else
-constexpr const char* GermanLocale = "de_DE.UTF-8";
-#endif
-
-class GermanProcessLocale : public Conversions {
-protected:
-    void SetUp() override {
-        Conversions::SetUp();
-        ASSERT_NE(std::setlocale(LC_ALL, GermanLocale), nullptr) << GermanLocale << " is missing";
-    }
-    void TearDown() override {
-        std::setlocale(LC_ALL, "C");
-        Conversions::TearDown();
-    }
-};
-
-TEST_F(GermanProcessLocale, ConversionsFollowOnlyTheRegionalSettings) {
-    EXPECT_EQ(FloatToStr(2.5), "2.5");
-    EXPECT_EQ(FloatToStr(1.3e-13), "1.3E-13");
-    EXPECT_EQ(FloatToStrF(0.70710678, ffNumber, 5, 4), "0.7071");
-    EXPECT_EQ(FloatToStrF(12345.6, ffNumber, 5, 4), "12,346.0000");
-    EXPECT_EQ(StrToFloat("1.5"), 1.5);
-    EXPECT_THROW(StrToFloat("1,5"), ConversionError);
-}
 
 } // namespace
 

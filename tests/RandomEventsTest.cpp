@@ -3,7 +3,7 @@
 #include "FormFixture.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -100,9 +100,8 @@ protected:
         if (roll < 30) {
             char text[32];
             const double value = std::uniform_real_distribution<double>(0, 255)(rng);
-            const char* end =
-                std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
-            return {std::string(text, end - text), Kind::InRange};
+            std::snprintf(text, sizeof text, "%.3f", value);
+            return {text, Kind::InRange};
         }
         return {std::to_string(std::uniform_int_distribution<int>(0, 255)(rng)), Kind::InRange};
     }

@@ -3,10 +3,10 @@
 
 #include "Conversions.h"
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -65,9 +65,8 @@ inline std::string CheckStrToFloat(const std::uint8_t* data, std::size_t size) {
             } catch (const ConversionError&) {
                 return "could not read back what FloatToStr wrote";
             }
-            char scientific[32] = {};
-            std::to_chars(scientific, scientific + sizeof scientific - 1, x,
-                          std::chars_format::scientific, 14);
+            char scientific[32];
+            std::snprintf(scientific, sizeof scientific, "%.14e", x);
             const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
             if (std::fabs(back - x) > std::pow(10.0, exponent - 14))
                 return "FloatToStr and StrToFloat lost more than the 15th digit";
