@@ -34,7 +34,7 @@ Object.assign(Page, {
       about.textContent = " " + lines + (lines == 1 ? " line, " : " lines, ") +
                           file.bytes.length.toLocaleString(navigator.language) + " bytes ";
       item.append(link, about);
-      if (Page.pictureOf) item.append(Page.pictureButton(file));
+      item.append(Page.pictureButton(file));
       list.appendChild(item);
     }
     Page.download(document.getElementById("DownloadAll"), "pca-results.zip", zip,
