@@ -12,6 +12,11 @@ PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev lib
 CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
 WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis
+# `make web` builds the page, build/web/pca-test.html, with Emscripten;
+# `make run-web` serves it on this machine. Emscripten's tools run under node,
+# which finds Debian's JavaScript modules only when told where they are.
+WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
+WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool
 
@@ -23,7 +28,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 
 .PHONY: deps configure build test run screenshot screenshot-windows fuzz package bench test-libcxx \
-        test-windows windows fixtures
+        test-windows windows fixtures web run-web
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -50,6 +55,16 @@ windows:
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe
+
+web:
+	@tools/deps.sh $(WEB_PACKAGES)
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test
+	@ls build/web/pca-test.html
+
+run-web: web
+	@echo "PCA Test: http://127.0.0.1:$(WEB_PORT)/pca-test.html"
+	@cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # Rewrites the result-file fixtures of tests/data after a change that is meant
 # to change the files; the tests compare every build with them.
