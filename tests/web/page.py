@@ -115,8 +115,8 @@ class PageTest(unittest.TestCase):
         self.element(id).click()
 
     def type_into(self, id, text):
-        """Selects the box's text with Ctrl+A and types over it."""
-        self.element(id).send_keys(Keys.CONTROL, "a", Keys.NULL, text)
+        """Selects the box's text with Ctrl+A, deletes it and types `text`."""
+        self.element(id).send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE, text)
 
     def type_grid(self, grid, texts):
         for box, text in zip(boxes(grid), texts):

@@ -13,7 +13,6 @@ class Dialogs(PageTest):
             self.click("DialogOK")
         else:
             self.press(way)
-        self.wait_until_closed()
 
     def test_invalid_inpout_waits_for_its_ok_then_selects_the_box(self):
         for way in ["click", Keys.ENTER, Keys.SPACE, Keys.ESCAPE]:
@@ -36,13 +35,15 @@ class Dialogs(PageTest):
 
                 self.close_dialog(way)
                 # x2 read, then x3's first box refused.
-                self.assertEqual(self.wait_for_dialog(), ["Error", "Invalid Inpout"])
+                self.wait_for(lambda: self.controls()["EditX2_9"]["background"], "x2 read")
+                self.assertEqual(self.dialog(), ["Error", "Invalid Inpout"])
                 c = self.controls()
                 self.assertEqual(c["EditX2_1"]["background"], "rgb(10, 10, 10)")
                 self.assertEqual(c["EditX3_1"]["background"], "")
                 self.assertFalse(c["BtnPCA"]["enabled"])
 
                 self.close_dialog(way)
+                self.wait_until_closed()
                 self.wait_for(lambda: self.controls()["BtnPCA"]["enabled"], "BtnPCA enabled")
                 self.assertEqual(self.focus(), ["EditX3_1", 0, len("-0.001")])
                 self.assertEqual(self.controls()["EditX4_9"]["background"], "rgb(235, 235, 235)")
@@ -66,6 +67,7 @@ class Dialogs(PageTest):
                 self.click(button)
                 self.assertEqual(self.wait_for_dialog(), ["Error", message])
                 self.close_dialog("click")
+                self.wait_until_closed()
                 self.assertEqual(self.focus(), [box, 0, len(text)])
                 c = self.controls()
                 self.assertTrue(all(c[b]["background"] for b in read), read)

@@ -15,7 +15,7 @@ class GermanBrowser(PageTest):
         self.click("BtnPCA")
         self.listed_files()
         files = self.download_results()
-        self.assertIn(b"153522,04079048\r\n", files["Omega.txt"])
+        self.assertIn(b"153522,04079048\r\n", files["lamda.txt"])
         # The values need no thousands separator: a point in the English file
         # is a comma here, nothing else changes.
         for name in RESULT_FILES:

@@ -1,5 +1,6 @@
 """The form with the keyboard alone: the tab order with disabled controls
 skipped, Space and Enter on a button, Enter in a box, the boxes' names."""
+from selenium import webdriver
 from selenium.webdriver.common.keys import Keys
 
 from page import GRIDS, PageTest, boxes, main
@@ -39,7 +40,8 @@ class Keyboard(PageTest):
         self.assertEqual(self.focus()[0], "BtnNew")
         self.press(Keys.SPACE)
         self.wait_for(lambda: self.controls()["BtnInit"]["enabled"], "New pressed by Space")
-        self.press(Keys.SHIFT, Keys.TAB, Keys.NULL)
+        webdriver.ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
         self.assertEqual(self.focus()[0], "BtnInit")
         self.press(Keys.ENTER)
         self.wait_for(lambda: self.controls()["BtnPCA"]["enabled"], "1 pressed by Enter")
