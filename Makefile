@@ -16,6 +16,10 @@ WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-b
 # `make run-web` serves it on this machine. Emscripten's tools run under node,
 # which finds Debian's JavaScript modules only when told where they are.
 WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
+# test-web builds the code without a window and its tests with Emscripten, runs
+# them under node, then drives the page in headless Chromium through
+# ChromeDriver from Debian's Python.
+PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium chromium-driver python3-selenium
 WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool
@@ -27,8 +31,8 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build test run screenshot screenshot-windows fuzz package bench test-libcxx \
-        test-windows windows fixtures web run-web
+.PHONY: deps configure build test run screenshot screenshot-windows screenshot-web fuzz package \
+        bench test-libcxx test-windows test-web windows fixtures web run-web
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -42,10 +46,10 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
 
-test-libcxx test-windows: test-%:
+test-libcxx test-windows test-web: test-%:
 	@tools/deps.sh $(PACKAGES_$*)
 	@cmake --preset $* >/dev/null
-	@cmake --build build/$*
+	@NODE_PATH=/usr/share/nodejs cmake --build build/$*
 	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
 
 windows:
@@ -88,6 +92,11 @@ screenshot-windows:
 	@cmake --build build/windows --target pca-test pca-form-buttons
 	@tools/screenshot-windows.sh build/windows/pca-test.exe build/windows/tools/pca-form-buttons.exe \
 		docs/screenshot-windows.png
+
+# The picture of the page in the README, in headless Chromium.
+screenshot-web: web
+	@tools/deps.sh $(PACKAGES_web)
+	@/usr/bin/python3 -B tools/screenshot-web.py build/web/pca-test.html docs/screenshot-web.png
 
 # Fuzzes StrToFloat for FUZZ_SECONDS (60 by default), starting from the
 # committed seeds; what it finds new stays in build/fuzz/corpus.

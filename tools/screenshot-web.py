@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 from page import Browser  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
@@ -35,6 +36,8 @@ def main():
         WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "Shape1").is_displayed())
         # Nothing focused or hovered: the picture shows the form at rest.
         driver.execute_script("document.activeElement.blur()")
+        ActionChains(driver).move_to_element(
+            driver.find_element(By.CSS_SELECTOR, "#ResultFiles h2")).perform()
         shot = driver.execute_cdp_cmd("Page.captureScreenshot", {
             "format": "png", "clip": driver.execute_script(CLIP), "captureBeyondViewport": True})
         pathlib.Path(png).write_bytes(base64.b64decode(shot["data"]))
