@@ -32,6 +32,8 @@ var Page = {
     document.getElementById("Window").style.fontFamily = fonts;
     form.style.fontSize = fontHeight + "px";
     Page.form = form;
+    Page.formWidth = width;
+    Page.formHeight = height;
     Page.fit();
     addEventListener("resize", Page.fit);
   },
@@ -128,15 +130,16 @@ var Page = {
     });
   },
 
-  // On a screen narrower than the form, the form shrinks to its width.
+  // On a screen narrower than the form, the form shrinks to its width. The
+  // sizes are the style sheet's, so that no layout is needed before the
+  // form's first paint: a margin of 8, a border of 1 and a caption of 23.
   fit() {
-    const frame = document.getElementById("Frame");
-    const window = document.getElementById("Window");
-    const available = document.documentElement.clientWidth - 2 * frame.offsetLeft;
-    const scale = Math.min(1, available / window.offsetWidth);
-    window.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    frame.style.width = window.offsetWidth * scale + "px";
-    frame.style.height = window.offsetHeight * scale + "px";
+    const width = Page.formWidth + 2, height = Page.formHeight + 25;
+    const scale = Math.min(1, (document.documentElement.clientWidth - 16) / width);
+    document.getElementById("Window").style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+    const frame = document.getElementById("Frame").style;
+    frame.width = width * scale + "px";
+    frame.height = height * scale + "px";
   },
 };
 
