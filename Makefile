@@ -133,18 +133,24 @@ package:
 # Short repetitions in random order, so that a burst of load on the machine
 # spreads over every benchmark instead of skewing one ratio. The start-up
 # measurement takes the Linux and the Windows programs in turn, the Windows
-# ones under Wine.
+# ones under Wine. The page's steps run natively and in WebAssembly in turn,
+# and the page and a bare one in turn in one headless Chromium.
 bench:
-	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) libbenchmark-dev python3
+	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) $(PACKAGES_web) libbenchmark-dev python3
 	@cmake --preset bench >/dev/null
-	@cmake --build build/bench --target pca_bench bare_window pca-test
+	@cmake --build build/bench --target pca_bench bare_window pca-test step_times
 	@cmake --preset windows >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test step_times
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json
 	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window \
 		build/windows/pca-test.exe build/windows/bench/win32/bare_window.exe > build/bench/startup.txt
+	@/usr/bin/python3 -B bench/web/web_bench.py build/bench/bench/web/step_times \
+		build/web/bench/web/step_times.js build/web/pca-test.html platform/web/shell.html \
+		build/bench/bare.html > build/bench/web.txt
 	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \
-		docs/benchmarks.md README.md
+		build/bench/web.txt docs/benchmarks.md README.md
 	@cat docs/benchmarks.md

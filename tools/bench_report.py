@@ -2,7 +2,7 @@
 """Turns the benchmark results into the Markdown table of docs/benchmarks.md and
 puts the same table into README.md between its benchmark markers.
 
-bench_report.py RESULTS.json STARTUP.txt OUT.md README.md
+bench_report.py RESULTS.json STARTUP.txt WEB.txt OUT.md README.md
 """
 import json
 import math
@@ -57,7 +57,24 @@ def fmt_time(ns):
     return f"{ns:.1f} ns"
 
 
-def table(context, b, startup):
+def web_rows(web):
+    """The page's rows from the "name value" lines of web_bench.py."""
+    w = dict((line.split()[0], float(line.split()[1])) for line in web if line.strip())
+    rows = []
+    for step, label in [("jacobi", "`Jacobi` 9×9, random patterns (mean of 64)"),
+                        ("pca", "PCA step, patterns to seven files")]:
+        wasm, native = w[f"{step}_wasm_ns"], w[f"{step}_native_ns"]
+        rows.append(f"| {label}, WebAssembly under node | {fmt_time(wasm)} | native "
+                    f"{fmt_time(native)} | {wasm / native:.2f} | ≤ 1.5 |")
+    page, bare = w["paint_page_ms"], w["paint_bare_ms"]
+    rows.append(f"| page: navigation to the form painted (headless Chromium, from disk, "
+                f"median of 10) | {page:.1f} ms | the 63 elements by plain JavaScript "
+                f"{bare:.1f} ms | {page / bare:.2f} | ≤ 1.2 |")
+    rows.append(f"| page size, gzipped | {w['page_gzip_bytes'] / 1024:.1f} KB | | | ≤ 100 KB |")
+    return rows
+
+
+def table(context, b, startup, web):
     chain = b["RotationChain"]["time"] / 100
     rows = []
     for label, ours, eigen in [("default patterns", "JacobiDefault9", "EigenDefault9"),
@@ -95,6 +112,7 @@ def table(context, b, startup):
                     f"{bare} {bare_ms:.0f} ms | {ours_ms / bare_ms:.2f} | ≤ 1.2 |")
         rows.append(f"| peak memory ({where}) | {ours_kib / 1024:.1f} MiB | {bare} "
                     f"{bare_kib / 1024:.1f} MiB | {ours_kib / bare_kib:.2f} | ≤ 1.1 |")
+    rows += web_rows(web)
     header = ("| what | ours | reference | ratio | target |\n"
               "|---|---|---|---|---|\n")
     return (f"Measured on {machine(context)}.\n\n" + header + "\n".join(rows) + "\n\n"
@@ -105,10 +123,10 @@ def table(context, b, startup):
 
 
 def main():
-    results, startup_file, out, readme = sys.argv[1:5]
+    results, startup_file, web_file, out, readme = sys.argv[1:6]
     context, b = medians(results)
-    with open(startup_file) as f:
-        text = table(context, b, f.readlines())
+    with open(startup_file) as f, open(web_file) as w:
+        text = table(context, b, f.readlines(), w.readlines())
     with open(out, "w") as f:
         f.write("# Benchmarks\n\nWritten by `make bench`.\n\n" + text)
     with open(readme) as f:

@@ -35,25 +35,29 @@ def painted_after(driver, url):
     raise RuntimeError(f"{url}: the form was not painted")
 
 
-def main():
-    runs = int(sys.argv[1])
-    pages = [pathlib.Path(p).resolve().as_uri() for p in sys.argv[2:]]
+def measure(runs, pages):
+    """Median milliseconds of each page, in the order given."""
+    urls = [pathlib.Path(p).resolve().as_uri() for p in pages]
     browser = Browser()
     try:
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                        {"source": PAINTED})
         # A first round, not counted, fills the caches for every page alike.
-        for url in pages:
+        for url in urls:
             painted_after(browser.driver, url)
-        times = {url: [] for url in pages}
+        times = {url: [] for url in urls}
         for _ in range(runs):
-            for url in pages:
+            for url in urls:
                 times[url].append(painted_after(browser.driver, url))
     finally:
         browser.quit()
-    for url in pages:
-        print(f"{url.rsplit('/', 1)[-1]} {statistics.median(times[url]):.1f}")
+    return [statistics.median(times[url]) for url in urls]
 
+
+def main():
+    pages = sys.argv[2:]
+    for page, ms in zip(pages, measure(int(sys.argv[1]), pages)):
+        print(f"{pathlib.Path(page).name} {ms:.1f}")
 
 if __name__ == "__main__":
     main()
