@@ -18,8 +18,10 @@ WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-b
 WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
 # test-web builds the code without a window and its tests with Emscripten, runs
 # them under node, then drives the page in headless Chromium through
-# ChromeDriver from Debian's Python.
-PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium chromium-driver python3-selenium
+# ChromeDriver from Debian's Python, with the faces the form's fonts fall back
+# to, whose widths the layout checks measure.
+PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium chromium-driver python3-selenium \
+                fonts-liberation2 fonts-nanum
 WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool
