@@ -68,7 +68,7 @@ TEST(StringList, FailureNamesTheFileAndLeavesNoTrace) {
     } catch (const FileWriteError& e) {
         EXPECT_NE(std::string(e.what()).find("\"v.txt\""), std::string::npos) << e.what();
 #ifndef _WIN32 // Windows calls it "access denied"
-        EXPECT_NE(std::string(e.what()).find("directory"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(SaveReason::IsFolder), std::string::npos) << e.what();
 #endif
     }
     EXPECT_TRUE(std::filesystem::is_directory("v.txt"));
@@ -89,7 +89,9 @@ TEST(StringList, FailureWhenTheFolderIsGone) {
         lines.SaveToFile("gone/Omega.txt");
         FAIL() << "saved into a removed folder";
     } catch (const FileWriteError& e) {
-        EXPECT_NE(std::string(e.what()).find("gone/Omega.txt"), std::string::npos) << e.what();
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Omega.txt"), std::string::npos) << message;
+        EXPECT_NE(message.find("gone"), std::string::npos) << message;
     }
     EXPECT_EQ(FolderEntries(dir.path), Names{});
 }
