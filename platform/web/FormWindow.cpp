@@ -23,11 +23,8 @@ private:
 void WebFormWindow::FindControls(const FormLayout& layout) {
     for (const LabelSpec& label : layout.labels)
         Add(std::make_unique<WebLabel>(PageElements::Find(label.name), label.name));
-    for (const ButtonSpec& button : layout.buttons) {
-        const int element = PageElements::Find(button.name);
-        Add(std::make_unique<WebButton>(element, button.name));
-        PageElements::ListenForClicks(element);
-    }
+    for (const ButtonSpec& button : layout.buttons)
+        Add(std::make_unique<WebButton>(PageElements::Find(button.name), button.name));
     for (const GridSpec& grid : layout.grids) {
         for (int b = 1; b <= 9; ++b) {
             const std::string name = BoxName(grid, b);

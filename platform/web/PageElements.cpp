@@ -9,7 +9,6 @@ namespace {
 
 // clang-format off
 EM_JS(int, page_find, (const char* name), { return Page.find(UTF8ToString(name)); });
-EM_JS(void, page_listen_for_clicks, (int element), { Page.listenForClicks(element); });
 EM_JS(int, page_enabled, (int element), { return !Page.elements[element].disabled; });
 EM_JS(void, page_set_enabled, (int element, int enabled), {
     Page.elements[element].disabled = !enabled;
@@ -47,10 +46,6 @@ namespace PageElements {
 
 int Find(const std::string& name) {
     return page_find(name.c_str());
-}
-
-void ListenForClicks(int element) {
-    page_listen_for_clicks(element);
 }
 
 bool Enabled(int element) {

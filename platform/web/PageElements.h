@@ -12,8 +12,6 @@ namespace PageElements {
 
 // The element of the form's control `name`, which the page's markup holds.
 int Find(const std::string& name);
-// The page calls page_button_clicked(element) for the element's clicks.
-void ListenForClicks(int element);
 
 bool Enabled(int element);
 void SetEnabled(int element, bool enabled);

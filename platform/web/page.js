@@ -1,6 +1,6 @@
 // The page's side of the form: it finds the form's elements, which the C++
-// side then reaches by their numbers, passes on the buttons' clicks and shows
-// the modal dialog.
+// side then reaches by their numbers, passes on the buttons' clicks (which
+// the shell catches) and shows the modal dialog.
 var Page = {
   elements: [],
   busy: false, // a handler is running, perhaps waiting for the dialog
@@ -30,10 +30,6 @@ var Page = {
     return Page.elements.push(element) - 1;
   },
 
-  listenForClicks(element) {
-    Page.elements[element].addEventListener("click", () => Page.click(element));
-  },
-
   text(element) {
     const control = Page.elements[element];
     return control.tagName == "INPUT" ? control.value : control.textContent;
@@ -54,11 +50,18 @@ var Page = {
   },
 
   // The handler of a click runs to its end before the next click counts.
-  click(element) {
-    if (Page.busy) return;
+  click(button) {
+    if (Page.busy) return Promise.resolve();
     Page.busy = true;
-    ccall("page_button_clicked", null, ["number"], [element], {async: true})
+    const element = Page.elements.indexOf(button);
+    return ccall("page_button_clicked", null, ["number"], [element], {async: true})
       .finally(() => { Page.busy = false; });
+  },
+
+  // The program has started: the clicks made before are handled in turn.
+  async run() {
+    Page.running = true;
+    for (const button of clicksBeforeStart.splice(0)) await Page.click(button);
   },
 
   // Shows the modal dialog; resolves once it is closed, by OK, Enter or Escape.
