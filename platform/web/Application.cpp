@@ -5,6 +5,14 @@
 
 #include <emscripten.h>
 
+namespace {
+
+// clang-format off
+EM_JS(void, page_run, (), { Page.run(); });
+// clang-format on
+
+} // namespace
+
 struct TApplication::Toolkit {
     ModalDialogs dialogs;
 };
@@ -24,6 +32,7 @@ std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout
 // The browser runs the page's events: main ends here without returning, so
 // that the application and the form stay for the handlers the events call.
 int TApplication::Run() {
+    page_run();
     emscripten_exit_with_live_runtime();
     return 0;
 }

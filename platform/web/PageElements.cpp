@@ -8,33 +8,7 @@
 namespace {
 
 // clang-format off
-EM_JS(void, page_create_form, (const char* caption, int width, int height, const char* fonts,
-                               int fontHeight), {
-    Page.createForm(UTF8ToString(caption), width, height, UTF8ToString(fonts), fontHeight);
-});
-// A label's colour is -1 for the form's text colour.
-EM_JS(int, page_create_label, (const char* name, int left, int top, const char* text,
-                               int fontHeight, int bold, int colour), {
-    return Page.createLabel(UTF8ToString(name), left, top, UTF8ToString(text), fontHeight, bold,
-                            colour);
-});
-EM_JS(int, page_create_button, (const char* name, int left, int top, int width, int height,
-                                const char* caption, int enabled), {
-    return Page.createButton(UTF8ToString(name), left, top, width, height, UTF8ToString(caption),
-                             enabled);
-});
-EM_JS(int, page_create_box, (const char* name, const char* accessible, int left, int top,
-                             int width, int height, const char* text, int enabled), {
-    return Page.createBox(UTF8ToString(name), UTF8ToString(accessible), left, top, width, height,
-                          UTF8ToString(text), enabled);
-});
-EM_JS(int, page_create_shape, (const char* name, int left, int top, int width, int height,
-                               int fill, int visible), {
-    return Page.createShape(UTF8ToString(name), left, top, width, height, fill, visible);
-});
-EM_JS(void, page_set_tab_place, (int element, int position), {
-    Page.elements[element].tabIndex = position;
-});
+EM_JS(int, page_find, (const char* name), { return Page.find(UTF8ToString(name)); });
 EM_JS(int, page_enabled, (int element), { return !Page.elements[element].disabled; });
 EM_JS(void, page_set_enabled, (int element, int enabled), {
     Page.elements[element].disabled = !enabled;
@@ -70,35 +44,8 @@ int Packed(Rgb colour) {
 
 namespace PageElements {
 
-void CreateForm(const FormSpec& form, const std::string& fontFamilies) {
-    page_create_form(form.caption, form.clientWidth, form.clientHeight, fontFamilies.c_str(),
-                     form.font.pixelHeight);
-}
-
-int CreateLabel(const LabelSpec& label, Rgb teal) {
-    return page_create_label(label.name, label.left, label.top, label.caption,
-                             label.font.pixelHeight, label.font.bold,
-                             label.teal ? Packed(teal) : -1);
-}
-
-int CreateButton(const ButtonSpec& button) {
-    return page_create_button(button.name, button.left, button.top, button.width, button.height,
-                              button.caption, button.enabled);
-}
-
-int CreateBox(const std::string& name, const std::string& accessibleName, int left, int top,
-              const BoxSpec& box, const char* text, bool enabled) {
-    return page_create_box(name.c_str(), accessibleName.c_str(), left, top, box.width, box.height,
-                           text, enabled);
-}
-
-int CreateShape(const ShapeSpec& shape) {
-    return page_create_shape(shape.name, shape.left, shape.top, shape.width, shape.height,
-                             Packed(shape.fill), shape.visible);
-}
-
-void SetTabPlace(int element, int position) {
-    page_set_tab_place(element, position);
+int Find(const std::string& name) {
+    return page_find(name.c_str());
 }
 
 bool Enabled(int element) {

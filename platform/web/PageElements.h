@@ -2,7 +2,7 @@
 #define PLATFORM_WEB_PAGEELEMENTS_H
 
 // The page's elements as the C++ side reaches them: the page script (page.js)
-// makes them and knows each by a number.
+// knows each by a number.
 
 #include "FormLayout.h"
 
@@ -10,15 +10,8 @@
 
 namespace PageElements {
 
-// The form's frame: its caption, client size and font.
-void CreateForm(const FormSpec& form, const std::string& fontFamilies);
-int CreateLabel(const LabelSpec& label, Rgb teal);
-int CreateButton(const ButtonSpec& button);
-int CreateBox(const std::string& name, const std::string& accessibleName, int left, int top,
-              const BoxSpec& box, const char* text, bool enabled);
-int CreateShape(const ShapeSpec& shape);
-// Place `position` (from 1) of the tab chain.
-void SetTabPlace(int element, int position);
+// The element of the form's control `name`, which the page's markup holds.
+int Find(const std::string& name);
 
 bool Enabled(int element);
 void SetEnabled(int element, bool enabled);

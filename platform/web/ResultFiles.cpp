@@ -1,5 +1,7 @@
 #include "ResultFiles.h"
 
+#include "Dialogs.h"
+#include "Folder.h"
 #include "ZipArchive.h"
 
 #include <emscripten.h>
@@ -62,3 +64,15 @@ void Publish() {
 }
 
 } // namespace ResultFiles
+
+// The page script calls this once the user has chosen a folder: the listed
+// files go there at once. A file that cannot be written is reported as a
+// failed save, and the files after it are not written.
+extern "C" EMSCRIPTEN_KEEPALIVE void page_save_listed_files() {
+    try {
+        for (const ZipMember& file : files)
+            Folder::Write(file.name, file.bytes);
+    } catch (...) {
+        ShowCurrentException();
+    }
+}

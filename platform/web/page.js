@@ -1,6 +1,6 @@
-// The page's side of the form: it makes the form's elements, which the C++
-// side then reaches by their numbers, shows the modal dialog and scales the
-// form to a narrow screen.
+// The page's side of the form: it finds the form's elements, which the C++
+// side then reaches by their numbers, passes on the buttons' clicks (which
+// the shell catches) and shows the modal dialog.
 var Page = {
   elements: [],
   busy: false, // a handler is running, perhaps waiting for the dialog
@@ -23,72 +23,11 @@ var Page = {
     return {decimal: part("decimal"), group: part("group")};
   },
 
-  createForm(caption, width, height, fonts, fontHeight) {
-    const form = document.getElementById("Form1");
-    document.getElementById("Caption").textContent = caption;
-    document.title = caption;
-    form.style.width = width + "px";
-    form.style.height = height + "px";
-    document.getElementById("Window").style.fontFamily = fonts;
-    form.style.fontSize = fontHeight + "px";
-    Page.form = form;
-    Page.formWidth = width;
-    Page.formHeight = height;
-    Page.fit();
-    addEventListener("resize", Page.fit);
-  },
-
-  // One element of the form at its place.
-  place(element, name, left, top, width, height) {
-    element.id = name;
-    element.style.left = left + "px";
-    element.style.top = top + "px";
-    if (width) {
-      element.style.width = width + "px";
-      element.style.height = height + "px";
-    }
-    Page.form.appendChild(element);
+  // The element of a control of the form's markup.
+  find(name) {
+    const element = document.getElementById(name);
+    if (!element) throw new Error("The page has no control " + name);
     return Page.elements.push(element) - 1;
-  },
-
-  createLabel(name, left, top, text, fontHeight, bold, colour) {
-    const label = document.createElement("div");
-    label.className = "label";
-    label.textContent = text;
-    label.style.fontSize = fontHeight + "px";
-    if (bold) label.style.fontWeight = "bold";
-    if (colour >= 0) label.style.color = Page.css(colour);
-    return Page.place(label, name, left, top);
-  },
-
-  createButton(name, left, top, width, height, caption, enabled) {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.textContent = caption;
-    button.disabled = !enabled;
-    const element = Page.place(button, name, left, top, width, height);
-    button.addEventListener("click", () => Page.click(element));
-    return element;
-  },
-
-  createBox(name, accessible, left, top, width, height, text, enabled) {
-    const box = document.createElement("input");
-    box.type = "text";
-    box.value = text;
-    box.disabled = !enabled;
-    box.setAttribute("aria-label", accessible);
-    box.setAttribute("inputmode", "decimal");
-    box.autocomplete = "off";
-    box.spellcheck = false;
-    return Page.place(box, name, left, top, width, height);
-  },
-
-  createShape(name, left, top, width, height, fill, visible) {
-    const shape = document.createElement("div");
-    shape.className = "shape";
-    shape.style.backgroundColor = Page.css(fill);
-    shape.hidden = !visible;
-    return Page.place(shape, name, left, top, width, height);
   },
 
   text(element) {
@@ -111,11 +50,18 @@ var Page = {
   },
 
   // The handler of a click runs to its end before the next click counts.
-  click(element) {
-    if (Page.busy) return;
+  click(button) {
+    if (Page.busy) return Promise.resolve();
     Page.busy = true;
-    ccall("page_button_clicked", null, ["number"], [element], {async: true})
+    const element = Page.elements.indexOf(button);
+    return ccall("page_button_clicked", null, ["number"], [element], {async: true})
       .finally(() => { Page.busy = false; });
+  },
+
+  // The program has started: the clicks made before are handled in turn.
+  async run() {
+    Page.running = true;
+    for (const button of clicksBeforeStart.splice(0)) await Page.click(button);
   },
 
   // Shows the modal dialog; resolves once it is closed, by OK, Enter or Escape.
@@ -128,18 +74,6 @@ var Page = {
       dialog.showModal();
       document.getElementById("DialogOK").focus();
     });
-  },
-
-  // On a screen narrower than the form, the form shrinks to its width. The
-  // sizes are the style sheet's, so that no layout is needed before the
-  // form's first paint: a margin of 8, a border of 1 and a caption of 23.
-  fit() {
-    const width = Page.formWidth + 2, height = Page.formHeight + 25;
-    const scale = Math.min(1, (document.documentElement.clientWidth - 16) / width);
-    document.getElementById("Window").style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-    const frame = document.getElementById("Frame").style;
-    frame.width = width * scale + "px";
-    frame.height = height * scale + "px";
   },
 };
 

@@ -51,8 +51,7 @@ Object.assign(Page, {
       await writable.close();
       return "";
     } catch (e) {
-      return "Could not save \"" + name + "\" in " + Page.folder.name + ": " +
-             (e.message || e.name || String(e));
+      return e.message || e.name || String(e);
     }
   },
 
@@ -67,13 +66,7 @@ Object.assign(Page, {
     }
     Page.folder = folder;
     document.getElementById("FolderName").textContent = "Saving into " + folder.name;
-    for (const file of Page.files || []) {
-      const failure = await Page.writeIntoFolder(file.name, file.bytes);
-      if (failure) {
-        await Page.showDialog("Error", failure);
-        return;
-      }
-    }
+    await ccall("page_save_listed_files", null, [], [], {async: true});
   },
 });
 
