@@ -13,9 +13,9 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
-# The part of the page to show, around the form and the list of files.
+# The part of the page to show: the form in its frame, and the list of files.
 CLIP = """
-const parts = ['Form1', 'ResultFiles'].map(id => document.getElementById(id).getBoundingClientRect());
+const parts = ['Frame', 'ResultFiles'].map(id => document.getElementById(id).getBoundingClientRect());
 const left = Math.min(...parts.map(r => r.left)) - 8, top = Math.max(0, Math.min(...parts.map(r => r.top)) - 8);
 return {x: Math.max(0, left), y: top + scrollY, scale: 1,
         width: Math.max(...parts.map(r => r.right)) + 8 - Math.max(0, left),

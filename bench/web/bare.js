@@ -1,10 +1,10 @@
-// The bench's reference page: the form's 63 controls, with the page's own
-// style sheet and frame (its shell), made by plain JavaScript without
-// WebAssembly. web_bench.py puts this script into the shell.
+// The bench's reference page: the form's 63 controls made by plain
+// JavaScript, without WebAssembly, in the page's own shell (its style sheet,
+// frame and caption), where web_bench.py puts this script in place of the
+// form's markup.
 (() => {
   const form = document.getElementById('Form1');
   document.getElementById('Caption').textContent = 'PCA Test';
-  document.title = 'PCA Test';
   form.style.width = '419px';
   form.style.height = '522px';
   form.style.fontSize = '11px';
@@ -12,9 +12,6 @@
     '"MS Sans Serif", "Liberation Sans", Arial, "DejaVu Sans", "Microsoft Sans Serif", ' +
     'Helvetica, Roboto, "Noto Sans", "Malgun Gothic", "Apple SD Gothic Neo", "Noto Sans KR", ' +
     '"Noto Sans CJK KR", NanumGothic, NanumBarunGothic, UnDotum, sans-serif';
-  const frame = document.getElementById('Frame').style;
-  frame.width = '421px';
-  frame.height = '547px';
 
   function place(element, id, left, top, width, height) {
     element.id = id;

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The page's numbers for the benchmark table, measured side by side:
 web_bench.py NATIVE_STEP_TIMES WASM_STEP_TIMES PAGE SHELL BARE_PAGE
-The bare page, BARE_PAGE, is written here: the page's shell with bare.js in
-place of the page's scripts. Prints "name value" lines: the Jacobi and PCA steps natively and in
+The bare page, BARE_PAGE, is written here: the page's shell (its template,
+SHELL) with bare.js in place of the form's markup and of the page's scripts.
+Prints "name value" lines: the Jacobi and PCA steps natively and in
 WebAssembly under node (ns a call, the median of three alternating runs of
 each), the time from navigation to the form painted for the page and the bare
 page (ms, median of 10), and the page's gzipped size (bytes).
@@ -25,8 +26,10 @@ def step_times(command):
 def main():
     native, wasm, page, shell, bare = sys.argv[1:6]
     script = (pathlib.Path(__file__).parent / "bare.js").read_text()
+    form = ('<div id="Window"><div id="Caption"></div><div id="Form1"></div></div>\n'
+            f"<script>\n{script}</script>")
     pathlib.Path(bare).write_text(pathlib.Path(shell).read_text().replace(
-        "{{{ SCRIPT }}}", f"<script>\n{script}</script>"))
+        "{{{ CAPTION }}}", "PCA Test").replace("{{{ FORM }}}", form).replace("{{{ SCRIPT }}}", ""))
     runs = {"native": [], "wasm": []}
     for _ in range(3):
         runs["native"].append(step_times([native]))

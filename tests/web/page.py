@@ -101,6 +101,11 @@ class PageTest(unittest.TestCase):
         self.wait_for(lambda: self.driver.execute_script(
             "return document.querySelectorAll('#Form1 [id]').length") == 63,
             "the form's 63 controls")
+        # The form is painted before its program runs, which then handles the
+        # clicks made meanwhile; the tests, which look at the controls right
+        # after each click, start once it runs.
+        self.wait_for(lambda: self.driver.execute_script(
+            "return window.Page !== undefined && Page.running === true"), "the program to run")
 
     def wait_for(self, condition, what, timeout=10):
         try:
