@@ -89,6 +89,15 @@ class Workflow(PageTest):
                     expected)
                 self.assertTrue(c["BtnNew"]["enabled"])
                 self.assertTrue(all(c[box]["enabled"] for g in GRIDS[:4] for box in boxes(g)))
+                # A disabled control looks it: other text than an enabled one.
+                for step_button in ["BtnInit", "BtnInput", "BtnDistance"]:
+                    self.assertEqual(c[step_button]["colour"] == c["BtnNew"]["colour"],
+                                     c[step_button]["enabled"], step_button)
+                if button is None:  # no box painted yet
+                    self.assertNotEqual(c["EditY_1"]["colour"], c["EditX1_1"]["colour"])
+        # Everything came with the page: no request after it loaded.
+        self.assertEqual(self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)"), [])
 
     def test_marker_goes_under_the_nearest_pattern(self):
         defaults = pattern_sets()["default"]
