@@ -2,9 +2,9 @@
 #define TESTS_QTFORMFIXTURE_H
 
 #include "DialogRecorder.h"
-#include "FormWindow.h"
 #include "TempDir.h"
 #include "Unit1.h"
+#include "qt/FormWindow.h"
 
 #include "Conversions.h"
 

@@ -3,7 +3,7 @@
 #include "QtFormFixture.h"
 
 #include "FormDescription.h"
-#include "ShapeWidget.h"
+#include "qt/ShapeWidget.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
