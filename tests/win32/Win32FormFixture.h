@@ -9,7 +9,7 @@
 #include "win32/FormWindow.h"
 #include "win32/MessageLoop.h"
 #include "win32/Utf16.h"
-#include "win32/Win32Controls.h"
+#include "win32/ChildWindow.h"
 
 #include <gtest/gtest.h>
 
