@@ -1,6 +1,6 @@
 // The Qt window as the form description lays it out.
 #include "LayoutTable.h"
-#include "QtFormFixture.h"
+#include "QtFormTest.h"
 
 #include "FormDescription.h"
 #include "qt/ShapeWidget.h"
