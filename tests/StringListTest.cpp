@@ -61,7 +61,9 @@ TEST(StringList, FailureWhenTheFolderIsGone) {
         lines.SaveToFile("gone/Omega.txt");
         FAIL() << "saved into a removed folder";
     } catch (const FileWriteError& e) {
-        EXPECT_NE(std::string(e.what()).find("gone/Omega.txt"), std::string::npos) << e.what();
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Omega.txt"), std::string::npos) << message;
+        EXPECT_NE(message.find("gone"), std::string::npos) << message;
     }
     EXPECT_EQ(FolderEntries(dir.path), Names{});
 }

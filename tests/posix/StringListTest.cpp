@@ -1,5 +1,5 @@
 // What the line list's files are on POSIX systems: their permission bits, and
-// the system's reason when saving fails.
+// the reason a save gives when a folder stands in the file's place.
 #include "StringList.h"
 #include "SaveOverAFolder.h"
 #include "TempDir.h"
@@ -23,10 +23,11 @@ TEST(StringList, EmptyListGivesEmptyFileWithPlainPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
-TEST(StringList, SavingOverAFolderSaysItIsADirectory) {
+TEST(StringList, SavingOverAFolderSaysItIsAFolder) {
     TempDir dir;
     const std::string message = SaveOverAFolder("v.txt");
-    EXPECT_NE(message.find("directory"), std::string::npos) << "saved over a folder: " << message;
+    EXPECT_NE(message.find(SaveReason::IsFolder), std::string::npos)
+        << "saved over a folder: " << message;
 }
 
 } // namespace
