@@ -17,5 +17,5 @@ void ModalDialogs::MessageBox(const std::string& text, const std::string& captio
 }
 
 void ModalDialogs::ErrorDialog(const std::string& message) {
-    page_show_dialog("Error", message.c_str());
+    page_show_dialog(ErrorDialogCaption, message.c_str());
 }
