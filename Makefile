@@ -141,7 +141,7 @@ bench:
 	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) $(PACKAGES_web) libbenchmark-dev python3
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test step_times
-	@cmake --preset windows >/dev/null
+	@cmake --preset windows -DPCA_BENCH=ON >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
 	@cmake --preset web >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test step_times

@@ -9,12 +9,9 @@
 namespace {
 
 // QApplication calls setlocale(LC_ALL, ""), after which the C library follows
-// LC_NUMERIC; the conversions must not.
-#ifdef _WIN32
-constexpr const char* GermanLocale = "German_Germany.1252";
-#else
-constexpr const char* GermanLocale = "de_DE.UTF-8";
-#endif
+// LC_NUMERIC; the conversions must not. GERMAN_LOCALE is the C library's name
+// of a German locale on the system the tests are built for.
+constexpr const char* GermanLocale = GERMAN_LOCALE;
 
 class GermanProcessLocale : public testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // Writes the page's shell with the form's markup in it: pca-page-shell
 // TEMPLATE OUTPUT. Run under node when the page is built.
 #include "FormDescription.h"
-#include "FormMarkup.h"
+#include "web/FormMarkup.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,7 +1,5 @@
 #include "FormMarkup.h"
 
-#include <cstring>
-
 namespace {
 
 // After the description's families, faces that the systems a page meets
@@ -119,15 +117,9 @@ std::string FormMarkup(const FormLayout& layout) {
     for (const LabelSpec& label : layout.labels)
         markup += Label(label, layout.teal);
     int tabPlace = 0;
-    for (const char* name : layout.tabOrder) {
-        for (const ButtonSpec& button : layout.buttons)
-            if (std::strcmp(button.name, name) == 0)
-                markup += Button(button, ++tabPlace);
-        for (const GridSpec& grid : layout.grids)
-            if (std::strcmp(grid.name, name) == 0)
-                for (int box = 1; box <= 9; ++box)
-                    markup += Box(layout, grid, box, ++tabPlace);
-    }
+    for (const TabStop& stop : TabChain(layout))
+        markup += stop.button ? Button(*stop.button, ++tabPlace)
+                              : Box(layout, *stop.grid, stop.box, ++tabPlace);
     markup += Shape(layout.marker);
     return markup + "</div>\n</div>";
 }

@@ -65,8 +65,9 @@ var Page = {
   },
 
   // Shows the modal dialog; resolves once it is closed, by OK, Enter or Escape.
-  showDialog(caption, text) {
+  showDialog(caption, text, error) {
     const dialog = document.getElementById("MessageDialog");
+    dialog.classList.toggle("error", !!error);
     document.getElementById("DialogCaption").textContent = caption;
     document.getElementById("DialogText").textContent = text;
     return new Promise(resolve => {

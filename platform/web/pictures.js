@@ -30,6 +30,11 @@ Object.assign(Page, {
     return shape;
   },
 
+  // A picture of `width` x `height` that shrinks with a narrow screen.
+  picture(width, height) {
+    return Page.svg("svg", {width: width, height: height, viewBox: "0 0 " + width + " " + height});
+  },
+
   greyCss(level) {
     return Page.css(level << 16 | level << 8 | level);
   },
@@ -38,7 +43,7 @@ Object.assign(Page, {
   // blue for negative entries, the deeper the larger their magnitude.
   heatMap(numbers) {
     const cell = 22, n = 9;
-    const picture = Page.svg("svg", {width: n * cell + 1, height: n * cell + 1});
+    const picture = Page.picture(n * cell + 1, n * cell + 1);
     const largest = Math.max(...numbers.values.map(Math.abs)) || 1;
     numbers.values.forEach((value, k) => {
       const row = Math.floor(k / n), column = k % n;
@@ -61,7 +66,7 @@ Object.assign(Page, {
     const highest = Math.max(scale(1), ...numbers.values.map(scale));
     const y = value => top + height - height * scale(value) / highest;
     const width = numbers.values.length * (bar + gap) + gap;
-    const picture = Page.svg("svg", {width: width + 40, height: top + height + 20});
+    const picture = Page.picture(width + 40, top + height + 20);
     numbers.values.forEach((value, k) => {
       const kept = value > 1.0;
       const x = gap + k * (bar + gap);
@@ -85,7 +90,7 @@ Object.assign(Page, {
   eigenPatterns(numbers, transposed) {
     const count = numbers.values.length / 9;
     const cell = 16, size = 3 * cell, gap = 14;
-    const picture = Page.svg("svg", {width: count * (size + gap), height: size + 18});
+    const picture = Page.picture(count * (size + gap), size + 18);
     for (let j = 0; j < count; ++j) {
       const index = slot => transposed ? j * 9 + slot : slot * count + j;
       let largest = 0;
