@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// The form as part of the page: its elements at the description's places,
-// one CSS pixel for one of the form's pixels.
+// The form as part of the page: its controls over the elements of the markup
+// the page was built with (FormMarkup.h), one CSS pixel for one form pixel.
 std::unique_ptr<TFormWindow> CreateWebFormWindow(const FormLayout& layout);
 
 #endif

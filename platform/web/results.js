@@ -3,6 +3,7 @@
 // writing of each run's files into it.
 Object.assign(Page, {
   pending: [],   // the files of the list being made: {name, bytes}
+  files: [],     // those of the list shown
   urls: [],      // the blob addresses the shown list uses
   folder: null,  // the folder the user chose, if any
 
