@@ -16,9 +16,10 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 # The part of the page to show: the form in its frame, and the list of files.
 CLIP = """
 const parts = ['Frame', 'ResultFiles'].map(id => document.getElementById(id).getBoundingClientRect());
-const left = Math.min(...parts.map(r => r.left)) - 8, top = Math.max(0, Math.min(...parts.map(r => r.top)) - 8);
-return {x: Math.max(0, left), y: top + scrollY, scale: 1,
-        width: Math.max(...parts.map(r => r.right)) + 8 - Math.max(0, left),
+const left = Math.max(0, Math.min(...parts.map(r => r.left)) - 8);
+const top = Math.max(0, Math.min(...parts.map(r => r.top)) - 8);
+return {x: left, y: top + scrollY, scale: 1,
+        width: Math.max(...parts.map(r => r.right)) + 8 - left,
         height: Math.max(...parts.map(r => r.bottom)) + 8 - top};
 """
 

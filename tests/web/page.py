@@ -182,7 +182,8 @@ class PageTest(unittest.TestCase):
             "seven result files listed")
         return self.driver.execute_script("""
             return [...document.querySelectorAll('#ResultFileList > li')].map(
-                li => [li.querySelector('a[download]').getAttribute('download'), li.textContent]);""")
+                li => [li.querySelector('a[download]').getAttribute('download'),
+                       li.textContent]);""")
 
     def download(self, link, name):
         """Clicks `link` and returns the bytes of the file it saves as `name`."""

@@ -1,9 +1,13 @@
 """The workflow in an English browser: every pattern set typed and run gives
 the fixture files, through each link and in the zip; the controls after each
-step; the greys of the boxes; the marker under the nearest pattern."""
+step; the greys of the boxes; the marker under the nearest pattern; the
+pictures of the files."""
 import io
 import re
 import zipfile
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
 
 from page import (DEFAULT_INPUT, GRIDS, MARKER_LEFTS, RESULT_FILES, PageTest, boxes,
                   fixture, main, pattern_sets)
@@ -138,6 +142,53 @@ class Workflow(PageTest):
         width = self.driver.execute_script(
             "const e = document.getElementById('EditY_8'); return [e.scrollWidth, e.clientWidth]")
         self.assertLessEqual(width[0], width[1], "255 does not fit its box")
+
+    def test_pictures_show_each_line_of_their_file(self):
+        # The sweeping set's components are found out of order, so the sorted
+        # files differ from the unsorted ones.
+        self.run_pca(pattern_sets()["sweeping"])
+        self.listed_files()
+        components = len(fixture("sweeping", "FinalV.txt").splitlines()) // 9
+        # Where each shape's line lies in its file, from the shape's name.
+        place = {
+            "Omega.txt": (r"row (\d), column (\d)", lambda r, c: 9 * (r - 1) + c - 1),
+            "lamda.txt": (r"eigenvalue (\d)", lambda k: k - 1),
+            "v.txt": (r"vector (\d), slot (\d)", lambda j, s: 9 * (s - 1) + j - 1),
+            "FinalV.txt": (r"vector (\d), slot (\d)",
+                           lambda j, s: components * (s - 1) + j - 1),
+            "V_T.txt": (r"vector (\d), slot (\d)", lambda j, s: 9 * (j - 1) + s - 1),
+        }
+        place["lamda-S.txt"], place["v-S.txt"] = place["lamda.txt"], place["v.txt"]
+        for file in RESULT_FILES:
+            with self.subTest(file):
+                lines = fixture("sweeping", file).decode().splitlines()
+                position = RESULT_FILES.index(file) + 1
+                item = self.driver.find_element(
+                    By.CSS_SELECTOR, f"#ResultFileList > li:nth-child({position})")
+                button = item.find_element(By.CSS_SELECTOR, "button.picture")
+                button.click()
+                names = self.driver.execute_script(
+                    "return [...arguments[0].querySelectorAll('figure svg [aria-label]')]"
+                    ".map(shape => shape.getAttribute('aria-label'))", item)
+                pattern, line_of = place[file]
+                shown = {}
+                for name in names:
+                    match = re.fullmatch(pattern + r": (\S+?)(, kept|, not kept)?", name)
+                    self.assertIsNotNone(match, name)
+                    *numbers, value, kept = match.groups()
+                    shown[line_of(*map(int, numbers))] = value
+                    if kept:
+                        self.assertEqual(kept == ", kept", float(value) > 1.0, name)
+                self.assertEqual(len(names), len(lines))
+                self.assertEqual([shown.get(k) for k in range(len(lines))], lines)
+                if names:
+                    # The value named on hover, below the picture.
+                    last = item.find_elements(By.CSS_SELECTOR, "figure svg [aria-label]")[-1]
+                    ActionChains(self.driver).move_to_element(last).perform()
+                    self.assertEqual(item.find_element(By.TAG_NAME, "figcaption").text,
+                                     names[-1])
+                button.click()
+                self.assertFalse(item.find_element(By.TAG_NAME, "figure").is_displayed())
 
 
 if __name__ == "__main__":
