@@ -132,8 +132,12 @@ void QtFormWindow::ChainTabs(const FormLayout& layout) {
                 for (int b = 1; b <= 9; ++b)
                     chain(widget.findChild<QWidget*>(QString::fromStdString(BoxName(grid, b))));
     }
+    // The window starts in its first control as Tab would reach it: a box with
+    // its text selected, so that typing replaces it.
     if (first)
-        first->setFocus();
+        first->setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(first))
+        box->selectAll();
 }
 
 // Without a window manager nobody else places the window.

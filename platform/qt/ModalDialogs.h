@@ -4,7 +4,7 @@
 #include "Dialogs.h"
 
 // The message box and the error dialog as Qt's modal message boxes, owned by
-// the active window.
+// the program's window.
 class ModalDialogs : public Dialogs {
 public:
     void MessageBox(const std::string& text, const std::string& caption) override;
