@@ -13,12 +13,14 @@ constexpr int MinimumWidth = 240;
 
 // The window a box belongs to, so that it stays above it and centred on it:
 // the active one, or while none is (a click sent by a script, a window manager
-// that has not activated the window yet) the program's window on screen.
+// that has not activated the window yet) the program's dialog window on
+// screen, passing over tooltips and other boxes.
 QWidget* Owner() {
     if (QWidget* active = QApplication::activeWindow())
         return active;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !qobject_cast<QMessageBox*>(window))
+        if (window->isVisible() && window->windowType() == Qt::Dialog &&
+            !qobject_cast<QMessageBox*>(window))
             return window;
     return nullptr;
 }
