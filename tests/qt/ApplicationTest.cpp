@@ -1,10 +1,6 @@
 // The Qt application object: its real modal boxes and its last net for errors.
 #include "DialogRecorder.h"
-#include "FormWindow.h"
-#include "TempDir.h"
-#include "Unit1.h"
-
-#include "Conversions.h"
+#include "QtFormTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,21 +67,14 @@ TEST(Application, RealErrorDialogShowsTheMessage) {
 
 // The boxes a click on the form brings up belong to the form, which they stay
 // above and centred on, whether or not the window has been activated.
-TEST(Application, BoxesOfTheFormAreOwnedByIt) {
-    struct QtPlatform : TWindowFactory {
-        std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
-            return CreateQtFormWindow(layout);
-        }
-    } platform;
-    TempDir dir;
-    Regional = RegionalSettings{};
-    TForm1 form(platform);
-    form.Window().Show();
-    QWidget* window = &WidgetOf(form.Window());
-    form.BtnNew->Click();
+class QtFormWithItsBoxes : public FormFixture<QtPlatform, ShownDialogs> {};
+
+TEST_F(QtFormWithItsBoxes, BoxesOfTheFormAreOwnedByIt) {
+    QWidget* window = &WidgetOf(form->Window());
+    form->BtnNew->Click();
     for (const char* text : {"256", "abc"}) {
         SCOPED_TRACE(text);
-        form.EditX1[0]->SetText(text);
+        form->EditX1[0]->SetText(text);
         BoxAnswerer answerer;
         window->findChild<QPushButton*>("BtnInit")->click();
         EXPECT_EQ(answerer.owner, window);
