@@ -60,17 +60,22 @@ class Folder(PageTest):
         self.click("DialogOK")
         self.wait_until_closed()
         self.assertEqual(self.saved(), {f: fixture("default", f) for f in before})
-        # A run: the files before it are written, none after it, and the step
-        # ends after the rotation count.
+        # A run after a match: the files before it are written, none after it,
+        # the step ends after the rotation count and the matching is shut.
+        self.click("BtnInput")
+        self.click("BtnDistance")
         self.driver.execute_script("saved = {}")
-        self.run_pca("default")
+        self.click("BtnPCA")
         self.assertEqual(self.wait_for_dialog(), refused)
         self.click("DialogOK")
         self.wait_until_closed()
         self.assertEqual(self.saved(), {f: fixture("default", f) for f in before})
         c = self.controls()
         self.assertEqual(c["LblRoof"]["text"], "Eigen Roof =142")
-        self.assertFalse(c["BtnInput"]["enabled"])
+        self.assertEqual([c[n]["enabled"] for n in ["EditY_1", "BtnInput", "BtnDistance"]],
+                         [False, False, False])
+        self.assertFalse(c["Shape1"]["shown"])
+        self.assertEqual([c[f"LblX{k}"]["text"] for k in range(1, 5)], [""] * 4)
 
 if __name__ == "__main__":
     main()
