@@ -8,7 +8,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
-from page import Browser  # noqa: E402
+from page import BUTTONS, Browser  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
@@ -31,7 +31,7 @@ def main():
         driver = browser.driver
         driver.get(pathlib.Path(page).resolve().as_uri())
         WebDriverWait(driver, 10).until(lambda d: d.find_elements(By.ID, "BtnNew"))
-        for button in ["BtnNew", "BtnInit", "BtnPCA", "BtnInput", "BtnDistance"]:
+        for button in BUTTONS:
             WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, button).is_enabled())
             driver.find_element(By.ID, button).click()
         WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, "Shape1").is_displayed())
