@@ -1,26 +1,15 @@
 #include "SaveFile.h"
 
-#include "FilledString.h"
 #include "SaveRetry.h"
 #include "SystemReason.h"
 #include "Utf16.h"
 #include "Windows.h"
+#include "WindowsPaths.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// A path as the user writes it: without the "\\?\" that Windows puts before
-// the paths it gives back from a handle.
-std::wstring Displayed(const std::wstring& path) {
-    const std::wstring local = L"\\\\?\\", network = L"\\\\?\\UNC\\";
-    if (path.starts_with(network))
-        return L"\\\\" + path.substr(network.size());
-    if (path.starts_with(local))
-        return path.substr(local.size());
-    return path;
-}
 
 std::size_t NameStart(const std::wstring& path) {
     const std::size_t slash = path.find_last_of(L"\\/");
@@ -30,11 +19,7 @@ std::size_t NameStart(const std::wstring& path) {
 // `path` is a full path; the message names its file and its folder.
 [[noreturn]] void Fail(const std::wstring& path, const std::string& reason) {
     const std::size_t name = NameStart(path);
-    std::wstring folder = Displayed(path.substr(0, name));
-    // "C:\" stays the root; any other folder loses its last backslash.
-    if (folder.size() > 1 && (folder.back() == L'\\' || folder.back() == L'/') &&
-        !(folder.size() == 3 && folder[1] == L':'))
-        folder.pop_back();
+    const std::wstring folder = WithoutTrailingSeparator(UserPath(path.substr(0, name)));
     ThrowSaveError(ToUtf8(path.substr(name)), ToUtf8(folder), reason);
 }
 

@@ -1,7 +1,7 @@
 #include "WorkingFolder.h"
 
-#include "FilledString.h"
 #include "Windows.h"
+#include "WindowsPaths.h"
 
 #include <knownfolders.h>
 #include <objbase.h>
@@ -11,14 +11,9 @@
 
 namespace {
 
-std::wstring Normalised(std::wstring path) {
-    const std::wstring prefix = L"\\\\?\\";
-    if (path.starts_with(prefix) && !path.starts_with(prefix + L"UNC\\"))
-        path.erase(0, prefix.size());
+std::wstring Normalised(const std::wstring& given) {
+    std::wstring path = WithoutTrailingSeparator(UserPath(given));
     std::replace(path.begin(), path.end(), L'/', L'\\');
-    // The root of a drive keeps its backslash: "C:" alone means another folder.
-    while (path.size() > 1 && path.back() == L'\\' && !(path.size() == 3 && path[1] == L':'))
-        path.pop_back();
     return path;
 }
 
