@@ -13,6 +13,11 @@ CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev lib
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
 WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis \
                           osslsigncode
+# `make web` builds the page, build/web/pca-test.html, with Emscripten;
+# `make run-web` serves it on this machine. Emscripten's tools run under node,
+# which finds Debian's JavaScript modules only when told where they are.
+WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
+WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool openssl
 
@@ -24,7 +29,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 
 .PHONY: deps configure build test run screenshot screenshot-windows fuzz package bench test-libcxx \
-        test-windows windows fixtures
+        test-windows windows fixtures web run-web
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -55,6 +60,16 @@ windows:
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe
+
+web:
+	@tools/deps.sh $(WEB_PACKAGES)
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test
+	@ls build/web/pca-test.html
+
+run-web: web
+	@echo "PCA Test: http://127.0.0.1:$(WEB_PORT)/pca-test.html"
+	@cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # Rewrites the result-file fixtures of tests/data after a change that is meant
 # to change the files; the tests compare every build with them.
@@ -119,7 +134,7 @@ bench:
 	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) libbenchmark-dev python3
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test
-	@cmake --preset windows >/dev/null
+	@cmake --preset windows -DPCA_BENCH=ON >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
