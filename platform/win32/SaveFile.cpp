@@ -23,8 +23,10 @@ std::size_t NameStart(const std::wstring& path) {
     ThrowSaveError(ToUtf8(path.substr(name)), ToUtf8(folder), reason);
 }
 
+// A write-protected drive is a read-only folder, as Linux's read-only file
+// system is; anything else in Windows' words.
 [[noreturn]] void Fail(const std::wstring& path, DWORD error) {
-    Fail(path, SystemReason(error));
+    Fail(path, error == ERROR_WRITE_PROTECT ? SaveReason::FolderReadOnly : SystemReason(error));
 }
 
 class Handle {
@@ -172,14 +174,12 @@ bool FolderRefusesNewFiles(DWORD error) {
            error == ERROR_FILE_NOT_FOUND;
 }
 
-std::string NoNewFileReason(DWORD error) {
-    if (error == ERROR_WRITE_PROTECT)
-        return SaveReason::FolderReadOnly;
-    if (error == ERROR_FILE_NOT_FOUND)
-        return SystemReason(error) +
-               " (Windows let the program make no new file in the folder: Controlled folder "
-               "access in Windows Security may protect it)";
-    return SystemReason(error);
+[[noreturn]] void FailNoNewFile(const std::wstring& path, DWORD error) {
+    if (error != ERROR_FILE_NOT_FOUND)
+        Fail(path, error);
+    Fail(path, SystemReason(error) +
+                   " (Windows let the program make no new file in the folder: Controlled folder "
+                   "access in Windows Security may protect it)");
 }
 
 // Not atomic: the file is overwritten from its start and cut after the new
@@ -234,7 +234,7 @@ void SaveFileContents(const std::string& fileName, const std::string& bytes) {
         if (!FolderRefusesNewFiles(error))
             Fail(target.path, error);
         if (!existing)
-            Fail(target.path, NoNewFileReason(error));
+            FailNoNewFile(target.path, error);
         return WriteInPlace(target, existing, bytes);
     }
     // ReplaceFileW needs the old file closed by us, the new one by everyone.
