@@ -109,9 +109,9 @@ Target Resolve(const std::wstring& given) {
 // written now: another program that has it open without sharing it for
 // writing (a spreadsheet showing it) refuses this, and the save fails naming
 // the file rather than replace it under that program.
-Handle OpenExisting(const Target& target) {
+Handle OpenExisting(const Target& target, HoldWaiter& wait) {
     Handle file;
-    const DWORD error = WithRetry([&] {
+    const DWORD error = wait.Run([&] {
         file = Handle(CreateFileW(target.path.c_str(), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -200,7 +200,7 @@ void WriteInPlace(const Target& target, Handle& file, const std::string& bytes) 
 
 // The temporary takes the target's place: ReplaceFileW over an existing file
 // keeps its security and what else the user set on it; a new file is moved.
-DWORD PutInPlace(const Target& target, const std::wstring& temporary) {
+DWORD PutInPlace(const Target& target, const std::wstring& temporary, HoldWaiter& wait) {
     const auto move = [&] {
         return MoveFileExW(temporary.c_str(), target.path.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
@@ -208,9 +208,9 @@ DWORD PutInPlace(const Target& target, const std::wstring& temporary) {
                    : GetLastError();
     };
     if (!target.exists)
-        return WithRetry(move);
+        return wait.Run(move);
     // What cannot be merged (no security on a FAT drive) does not stop the save.
-    const DWORD error = WithRetry([&] {
+    const DWORD error = wait.Run([&] {
         return ReplaceFileW(target.path.c_str(), temporary.c_str(), nullptr,
                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                    ? 0
@@ -218,7 +218,7 @@ DWORD PutInPlace(const Target& target, const std::wstring& temporary) {
     });
     // The old file is gone and the new one still has its temporary name.
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
-        return WithRetry(move);
+        return wait.Run(move);
     return error;
 }
 
@@ -226,7 +226,8 @@ DWORD PutInPlace(const Target& target, const std::wstring& temporary) {
 
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     const Target target = Resolve(FullPath(ToUtf16(fileName)));
-    Handle existing = target.exists ? OpenExisting(target) : Handle();
+    HoldWaiter wait;
+    Handle existing = target.exists ? OpenExisting(target, wait) : Handle();
 
     std::wstring temporary;
     Handle file;
@@ -248,7 +249,7 @@ void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     if (error == 0)
         error = closeError;
     if (error == 0)
-        error = PutInPlace(target, temporary);
+        error = PutInPlace(target, temporary, wait);
     if (error != 0) {
         DeleteFileW(temporary.c_str());
         Fail(target.path, error);

@@ -3,6 +3,8 @@
 
 #include "Windows.h"
 
+#include <optional>
+
 // A search indexer or virus scanner opens a file that was just written for a
 // moment, without letting others replace or delete it: opening, replacing or
 // moving the file then fails with one of these errors, and succeeds a little
@@ -17,16 +19,28 @@ inline constexpr DWORD MaxHoldWait = 1000;
 // short and double, and end once MaxHoldWait has passed.
 DWORD RetryPause(DWORD error, ULONGLONG elapsed);
 
-// Runs `attempt`, which returns 0 or a Windows error code, again while
-// RetryPause says so; returns the last attempt's result.
-template <typename Attempt> DWORD WithRetry(Attempt&& attempt) {
-    DWORD error = attempt();
-    const ULONGLONG start = GetTickCount64();
-    for (DWORD pause; (pause = RetryPause(error, GetTickCount64() - start)) != 0;) {
-        Sleep(pause);
-        error = attempt();
+// Runs attempts again while RetryPause says so. The time counts from the
+// first failed attempt of any Run of the same waiter, so that one save waits
+// MaxHoldWait at most in all.
+class HoldWaiter {
+public:
+    // `attempt` returns 0 or a Windows error code; Run returns the last one.
+    template <typename Attempt> DWORD Run(Attempt&& attempt) {
+        for (;;) {
+            const DWORD error = attempt();
+            if (!IsBrieflyHeld(error))
+                return error;
+            if (!firstFailure)
+                firstFailure = GetTickCount64();
+            const DWORD pause = RetryPause(error, GetTickCount64() - *firstFailure);
+            if (pause == 0)
+                return error;
+            Sleep(pause);
+        }
     }
-    return error;
-}
+
+private:
+    std::optional<ULONGLONG> firstFailure;
+};
 
 #endif

@@ -194,4 +194,29 @@ TEST(SaveRetry, PausesGrowAndEndAfterASecond) {
     EXPECT_EQ(RetryPause(ERROR_SHARING_VIOLATION, MaxHoldWait + 300), 0u);
 }
 
+// The steps of one save share the second: a hold that outlasts it is waited
+// for once, not at every step.
+TEST(SaveRetry, OneWaiterWaitsASecondInAll) {
+    HoldWaiter wait;
+    int attempts = 0;
+    const auto held = [&] {
+        ++attempts;
+        return DWORD{ERROR_SHARING_VIOLATION};
+    };
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(wait.Run(held), DWORD{ERROR_SHARING_VIOLATION});
+    EXPECT_GT(attempts, 5);
+    attempts = 0;
+    EXPECT_EQ(wait.Run(held), DWORD{ERROR_SHARING_VIOLATION});
+    EXPECT_EQ(attempts, 1);
+    EXPECT_LE(GetTickCount64() - start, MaxHoldWait + 100);
+    attempts = 0;
+    EXPECT_EQ(HoldWaiter().Run([&] {
+        ++attempts;
+        return DWORD{ERROR_DISK_FULL};
+    }),
+              DWORD{ERROR_DISK_FULL});
+    EXPECT_EQ(attempts, 1);
+}
+
 } // namespace
