@@ -211,11 +211,11 @@ TEST(SaveRetry, OneWaiterWaitsASecondInAll) {
     EXPECT_EQ(attempts, 1);
     EXPECT_LE(GetTickCount64() - start, MaxHoldWait + 100);
     attempts = 0;
-    EXPECT_EQ(HoldWaiter().Run([&] {
+    const auto full = [&] {
         ++attempts;
         return DWORD{ERROR_DISK_FULL};
-    }),
-              DWORD{ERROR_DISK_FULL});
+    };
+    EXPECT_EQ(HoldWaiter().Run(full), DWORD{ERROR_DISK_FULL});
     EXPECT_EQ(attempts, 1);
 }
 
