@@ -97,9 +97,11 @@ Target Resolve(const std::wstring& given) {
         Fail(given, GetLastError());
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         Fail(given, SaveReason::IsFolder);
-    const std::wstring final = FinalPath(file.Get());
+    // Some file system drivers (RAM disks, encrypted volumes) give no final
+    // path; the name as given still reaches the file.
+    std::wstring final = FinalPath(file.Get());
     if (final.empty())
-        Fail(given, GetLastError());
+        final = given;
     if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
         Fail(final, SaveReason::FileReadOnly);
     return {final, true, info.dwFileAttributes};
