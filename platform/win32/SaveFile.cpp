@@ -97,8 +97,9 @@ Target Resolve(const std::wstring& given) {
         Fail(given, GetLastError());
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         Fail(given, SaveReason::IsFolder);
-    // Some file system drivers (RAM disks, encrypted volumes) give no final
-    // path; the name as given still reaches the file.
+    // No final path on a volume without a drive letter, nor on a share with a
+    // folder on the way the user may not list; the name as given still
+    // reaches the file.
     std::wstring final = FinalPath(file.Get());
     if (final.empty())
         final = given;
