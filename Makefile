@@ -11,7 +11,8 @@ PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev lib
 # and its setup program.
 CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
-WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis
+WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis \
+                          osslsigncode
 # `make web` builds the page, build/web/pca-test.html, with Emscripten;
 # `make run-web` serves it on this machine. Emscripten's tools run under node,
 # which finds Debian's JavaScript modules only when told where they are.
@@ -24,7 +25,7 @@ PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium chromium-driver pytho
                 fonts-liberation2 fonts-nanum
 WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
-                    fonts-wine xdotool
+                    fonts-wine xdotool openssl
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -54,10 +55,14 @@ test-libcxx test-windows test-web: test-%:
 	@NODE_PATH=/usr/share/nodejs cmake --build build/$*
 	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
 
+# With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
+# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its uninstaller
+# and the setup are signed; without one they are not.
 windows:
 	@tools/deps.sh $(WINDOWS_BUILD_PACKAGES)
 	@cmake --preset windows >/dev/null
 	@cmake --build build/windows --target pca-test
+	@tools/sign-windows.sh build/windows/pca-test.exe
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe
