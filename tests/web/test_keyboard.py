@@ -9,6 +9,9 @@ TRAINING = [box for grid in GRIDS[:4] for box in boxes(grid)]
 
 
 class Keyboard(PageTest):
+    def test_page_starts_in_box_1_of_x1_with_its_text_selected(self):
+        self.assertEqual(self.focus(), ["EditX1_1", 0, 3])
+
     def tab_chain(self, count):
         """The focused control after each of `count` Tab presses from x1's box 1."""
         self.click("EditX1_1")
