@@ -6,6 +6,7 @@
 #include "Windows.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,29 +16,37 @@
 // cache; a window that moves to another DPI makes a new cache.
 class FontCache {
 public:
-    FontCache(const FormSpec& form, Dpi dpi);
+    // For the form's font and those of its labels.
+    FontCache(const FormLayout& layout, Dpi dpi);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The form's font in `style`: the first of its families that is installed
-    // and draws that height.
+    // The form's font in `style`, in its face at this DPI.
     HFONT Get(FontSpec style);
-    // That font, or where it lacks a glyph of `text` a Korean face that has
-    // them all.
+    // That font, or where it lacks a character of `text` a Korean face that
+    // has them all.
     HFONT ForText(FontSpec style, std::wstring_view text);
+    // The face of the form at this DPI: the first of its families that is
+    // installed and draws every height the form asks for, so that one scale
+    // never mixes faces.
+    const std::wstring& Face();
 
 private:
     HFONT Font(const std::wstring& face, FontSpec style);
     bool Installed(const std::wstring& face);
     bool DrawsHeight(HFONT font, int pixels) const;
-    bool HasGlyphs(HFONT font, std::wstring_view text) const;
+    bool HasGlyphs(HFONT font, std::wstring_view text);
 
     std::vector<std::wstring> families;
+    std::vector<FontSpec> styles; // every font the form asks for
     Dpi dpi;
     HDC dc; // for measuring, with no window behind it
+    std::optional<std::wstring> face;
     std::map<std::tuple<std::wstring, int, bool>, HFONT> fonts;
     std::map<std::wstring, bool> installed;
+    // The characters each font draws, as ranges of its own report.
+    std::map<HFONT, std::vector<WCRANGE>> coverage;
 };
 
 #endif

@@ -38,19 +38,27 @@ private:
     template <typename Control, typename... Arguments> void Create(Arguments&&... arguments);
     void SetIcons();
     void ChangeDpi(UINT dotsPerInch);
+    SIZE FrameSize(UINT dotsPerInch) const;
     void FitFrame();
     void CentreOnWorkArea();
     void Activated(WPARAM state);
+    void RestoreFocus();
 
-    FormSpec form;
+    const FormLayout layout;
+    const FormSpec& form = layout.form;
     HWND handle = nullptr;
     FormResources resources;
     std::vector<ChildWindow*> children; // in the order they were created
     HWND focus = nullptr;               // the control that had it when the window was left
     bool shown = false;
+    // What the frame around the client area measures beyond what Windows
+    // foretells for it: nothing on Windows.
+    SIZE frameSurplus{};
+    // Loaded in the sizes of the window's DPI, and freed with it.
+    HICON icons[2] = {};
 };
 
-Win32FormWindow::Win32FormWindow(const FormLayout& layout) : form(layout.form) {
+Win32FormWindow::Win32FormWindow(const FormLayout& layout) : layout(layout) {
     resources.formFont = form.font;
     CreateWindowExW(FrameExtendedStyle, FormClass(), ToUtf16(form.caption).c_str(), FrameStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
@@ -58,16 +66,22 @@ Win32FormWindow::Win32FormWindow(const FormLayout& layout) : form(layout.form) {
     if (!handle)
         throw std::runtime_error("Windows could not create the window");
     resources.dpi = {GetDpiForWindow(handle)};
-    resources.fonts = std::make_unique<FontCache>(form, resources.dpi);
+    resources.fonts = std::make_unique<FontCache>(layout, resources.dpi);
     SetIcons();
     CreateControls(layout);
     FitFrame();
     CentreOnWorkArea();
+    // As a dialog box starts: focus rectangles and access keys shown or not
+    // as the last input, mouse or keyboard, asks for.
+    SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
 }
 
 Win32FormWindow::~Win32FormWindow() {
     if (handle)
         DestroyWindow(handle);
+    for (HICON icon : icons)
+        if (icon)
+            DestroyIcon(icon);
 }
 
 const wchar_t* Win32FormWindow::FormClass() {
@@ -118,14 +132,18 @@ void Win32FormWindow::Show() {
 }
 
 // The caption of a window with a dialog frame shows an icon only when it is
-// given one.
+// given one: the small one there, the large one in Alt+Tab and the taskbar,
+// each made from the image of its size at the window's DPI. Not LR_SHARED:
+// Windows then hands out the first size it loaded for any size asked.
 void Win32FormWindow::SetIcons() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     for (auto [which, size] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
         const int pixels = GetSystemMetricsForDpi(size, resources.dpi.dotsPerInch);
-        const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(ToolIconId), IMAGE_ICON, pixels,
-                                       pixels, LR_SHARED);
+        const auto icon = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(ToolIconId), IMAGE_ICON, pixels, pixels, 0));
         SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        if (const HICON previous = std::exchange(icons[which], icon))
+            DestroyIcon(previous);
     }
 }
 
@@ -134,24 +152,42 @@ void Win32FormWindow::SetIcons() {
 void Win32FormWindow::ChangeDpi(UINT dotsPerInch) {
     resources.dpi = {dotsPerInch};
     const auto previous =
-        std::exchange(resources.fonts, std::make_unique<FontCache>(form, resources.dpi));
+        std::exchange(resources.fonts, std::make_unique<FontCache>(layout, resources.dpi));
     for (ChildWindow* child : children)
         child->Place();
     SetIcons();
 }
 
-// The frame as wide as Windows draws it around the client area at the
-// window's DPI, measured rather than foretold.
+// The window's size for the form's client area at `dotsPerInch`: the frame
+// that AdjustWindowRectExForDpi foretells for that DPI, which is Windows' own
+// (a DPI change is answered before it happens, so it cannot be measured
+// then), and what FitFrame measured beyond it.
+SIZE Win32FormWindow::FrameSize(UINT dotsPerInch) const {
+    const Dpi dpi{dotsPerInch};
+    RECT frame{0, 0, dpi.Pixels(form.clientWidth), dpi.Pixels(form.clientHeight)};
+    AdjustWindowRectExForDpi(&frame, FrameStyle, FALSE, FrameExtendedStyle, dotsPerInch);
+    return {frame.right - frame.left + frameSurplus.cx, frame.bottom - frame.top + frameSurplus.cy};
+}
+
+// Sizes the window for the form at its DPI. Windows draws the frame it
+// foretells; a system whose window manager draws its own (Wine's X11 driver
+// under a window manager) may not, which shows as a client area of another
+// size than foretold: that difference is then measured once and kept.
 void Win32FormWindow::FitFrame() {
-    RECT frame{};
-    GetWindowRect(handle, &frame);
+    SIZE size = FrameSize(resources.dpi.dotsPerInch);
+    SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client{};
     GetClientRect(handle, &client);
-    const int width =
-        frame.right - frame.left - client.right + resources.dpi.Pixels(form.clientWidth);
-    const int height =
-        frame.bottom - frame.top - client.bottom + resources.dpi.Pixels(form.clientHeight);
-    SetWindowPos(handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE missing{resources.dpi.Pixels(form.clientWidth) - client.right,
+                       resources.dpi.Pixels(form.clientHeight) - client.bottom};
+    if (missing.cx == 0 && missing.cy == 0)
+        return;
+    frameSurplus.cx += missing.cx;
+    frameSurplus.cy += missing.cy;
+    size = FrameSize(resources.dpi.dotsPerInch);
+    SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32FormWindow::CentreOnWorkArea() {
@@ -177,9 +213,14 @@ void Win32FormWindow::Activated(WPARAM state) {
     }
     if (HIWORD(state)) // minimised
         return;
+    RestoreFocus();
+}
+
+void Win32FormWindow::RestoreFocus() {
     if (!focus || !IsWindow(focus) || !IsWindowEnabled(focus))
         focus = GetNextDlgTabItem(handle, nullptr, FALSE);
-    SetFocus(focus);
+    if (focus)
+        SetFocus(focus);
 }
 
 LRESULT CALLBACK Win32FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
@@ -226,6 +267,12 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         Activated(wParam);
         return 0;
+    case WM_SETFOCUS:
+        // The form itself takes no input: as a dialog box does, it hands the
+        // focus on to the control that had it, for instance when restored
+        // from the taskbar.
+        RestoreFocus();
+        return 0;
     case FormShownMessage:
         for (ChildWindow* child : children)
             child->FormShown();
@@ -235,6 +282,13 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window);
         PostQuitMessage(0);
         return 0;
+    case WM_GETDPISCALEDSIZE: {
+        // The form's exact size at the new DPI, which scaling the present
+        // one would miss by the rounding of each length and the frame's
+        // parts, which do not scale alike.
+        *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<UINT>(wParam));
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         ChangeDpi(LOWORD(wParam));
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -244,6 +298,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         FitFrame();
         return 0;
     }
+    case WM_DESTROY:
+        // Before the controls go, whose names these are.
+        resources.names.ClearAll();
+        break;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         handle = nullptr;

@@ -62,12 +62,13 @@ public:
               FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
-    void SetText(const std::string& text) override { SetWindowTextUtf8(handle, text); }
+    void SetText(const std::string& text) override;
     Rgb Colour() const override;
     void SetColour(Rgb colour) override;
     void FocusAndSelectAll() override;
     void ApplyFont() override;
     HBRUSH Colours(HDC dc) override;
+    void Command(WORD code) override;
     void FormShown() override;
 
 private:

@@ -25,16 +25,30 @@ Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, in
           {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
           resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {}
 
-// Screen readers name an edit box after the static text just before it, so
-// each box gets one that says which box it is and is never shown; 45 more
-// windows, made once the form is on screen.
+// Screen readers would name an edit box after the static text before it,
+// which says nothing of which box it is: each box carries its own name, set
+// once the form is on screen.
 void Win32Edit::FormShown() {
-    const HWND name =
-        CreateWindowExW(0, L"STATIC", ToUtf16(AccessibleName()).c_str(), WS_CHILD | SS_NOPREFIX, 0,
-                        0, 0, 0, GetParent(handle), nullptr, GetModuleHandleW(nullptr), nullptr);
-    const HWND above = GetWindow(handle, GW_HWNDPREV);
-    SetWindowPos(name, above ? above : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    resources.names.Set(handle, ToUtf16(AccessibleName()));
+}
+
+void Win32Edit::Command(WORD code) {
+    switch (code) {
+    case EN_CHANGE:
+        ApplyFont(); // Korean text typed or pasted in takes a face that draws it
+        break;
+    case EN_SETFOCUS:
+        resources.input.BoxFocused();
+        break;
+    case EN_KILLFOCUS:
+        resources.input.BoxLeft();
+        break;
+    }
+}
+
+void Win32Edit::SetText(const std::string& text) {
+    SetWindowTextUtf8(handle, text);
+    ApplyFont();
 }
 
 Rgb Win32Edit::Colour() const {
@@ -56,7 +70,10 @@ void Win32Edit::FocusAndSelectAll() {
 }
 
 void Win32Edit::ApplyFont() {
-    SetFont(resources.fonts->Get(resources.formFont));
+    const HFONT font = resources.fonts->ForText(resources.formFont, WideWindowText(handle));
+    if (reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)) == font)
+        return;
+    SetFont(font);
     // A new font brings its own margins, which leave a 25-pixel box too
     // little room for "255" in some faces; inside its sunken frame the edit
     // keeps a pixel free on either side anyway.
