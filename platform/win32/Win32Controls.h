@@ -78,6 +78,7 @@ private:
     void PaintDisabled();
 
     std::optional<Rgb> colour; // the window colour until a value is accepted
+    bool koreanInput;          // typed with the Korean layout where there is one
 };
 
 // The marker: a filled rectangle with a black outline.

@@ -23,7 +23,8 @@ Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, in
            WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (grid.enabled ? 0u : WS_DISABLED),
            WS_EX_CLIENTEDGE, id},
           {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
-          resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {}
+          resources, BoxName(grid, box), BoxAccessibleName(grid, box)),
+      koreanInput(boxes.inputMethod != nullptr) {}
 
 // Screen readers would name an edit box after the static text before it,
 // which says nothing of which box it is: each box carries its own name, set
@@ -38,7 +39,8 @@ void Win32Edit::Command(WORD code) {
         ApplyFont(); // Korean text typed or pasted in takes a face that draws it
         break;
     case EN_SETFOCUS:
-        resources.input.BoxFocused();
+        if (koreanInput)
+            resources.input.BoxFocused();
         break;
     case EN_KILLFOCUS:
         resources.input.BoxLeft();

@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 #include "Win32FormFixture.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     bool errorIcon = false;
     HWND owner = nullptr;
     bool ownerEnabled = true;
+    RECT frame{};      // of the box, on the screen
+    RECT ownerFrame{}; // of its owner
+    int okMiddle = 0;  // of its button, from the middle of the box's client area
 
 private:
     void Answer() {
@@ -38,7 +42,14 @@ private:
         title = TextOf(box);
         owner = GetWindow(box, GW_OWNER);
         ownerEnabled = IsWindowEnabled(owner);
+        GetWindowRect(box, &frame);
+        GetWindowRect(owner, &ownerFrame);
         EnumChildWindows(box, NoteControl, reinterpret_cast<LPARAM>(this));
+        RECT client{}, button{};
+        GetClientRect(box, &client);
+        GetWindowRect(ok, &button);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
+        okMiddle = (button.left + button.right) / 2 - client.right / 2;
         SendMessageW(ok, BM_CLICK, 0, 0);
     }
 
@@ -86,6 +97,13 @@ TEST_F(RealDialogs, MessageBoxHasTextCaptionAndOneOkButtonOwnedByTheWindow) {
         EXPECT_FALSE(answerer.errorIcon);
         EXPECT_EQ(answerer.owner, window);
         EXPECT_FALSE(answerer.ownerEnabled); // modal
+        // Wide enough for its caption, over the window, its button in the middle.
+        const RECT& frame = answerer.frame;
+        const RECT& owner = answerer.ownerFrame;
+        EXPECT_GE(frame.right - frame.left, MulDiv(240, static_cast<int>(Dpi()), 96));
+        EXPECT_LE(std::abs(frame.left + frame.right - owner.left - owner.right), 1);
+        EXPECT_LE(std::abs(frame.top + frame.bottom - owner.top - owner.bottom), 1);
+        EXPECT_LE(std::abs(answerer.okMiddle), 1);
     }
     EXPECT_TRUE(IsWindowEnabled(window));
 }
