@@ -267,12 +267,17 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         Activated(wParam);
         return 0;
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
         // The form itself takes no input: as a dialog box does, it hands the
-        // focus on to the control that had it, for instance when restored
-        // from the taskbar.
+        // focus on to the control that had it, the one that just lost it to
+        // the form, or when restored from the taskbar the one that had it
+        // when the window was left.
+        const auto lost = reinterpret_cast<HWND>(wParam);
+        if (lost && IsChild(window, lost))
+            focus = lost;
         RestoreFocus();
         return 0;
+    }
     case FormShownMessage:
         for (ChildWindow* child : children)
             child->FormShown();

@@ -72,9 +72,8 @@ public:
     void FormShown() override;
 
 private:
-    static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR self);
-    void PaintFrameRing();
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self);
     void PaintDisabled();
 
     std::optional<Rgb> colour; // the window colour until a value is accepted
