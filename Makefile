@@ -114,7 +114,7 @@ bench:
 	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) libbenchmark-dev python3
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test
-	@cmake --preset windows >/dev/null
+	@cmake --preset windows -DPCA_BENCH=ON >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \

@@ -1,10 +1,14 @@
 #ifndef APP_PATTERNGRID_H
 #define APP_PATTERNGRID_H
 
+#include "Controls.h"
 #include "FormLayout.h"
 #include "FormState.h"
 
 #include <array>
+
+// A grid of the form: its nine edit boxes, box 1 to 9 row by row.
+using PatternGrid = std::array<TEdit*, PixelCount>;
 
 // Box number (1 to 9, row by row on screen) read into each pattern slot: the
 // slots run down the grid column by column, slot = 3 * column + row.

@@ -3,11 +3,9 @@
 
 #include "Controls.h"
 #include "FormState.h"
+#include "PatternGrid.h"
 
-#include <array>
 #include <memory>
-
-using PatternGrid = std::array<TEdit*, PixelCount>; // boxes 1 to 9
 
 // The one form: the controls of its description, the form state, and a
 // handler for every click, each one step of the workflow.

@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "Conversions.h"
 #include "Dialogs.h"
+#include "RegionalSettings.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // The window's widgets at their places with their texts and fonts, and no
 // logic: what start-up and memory of pca-test are compared with.
 #include "FormDescription.h"
-#include "FormFont.h"
+#include "qt/FormFont.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,6 +2,7 @@
 // of the rotation chain itself.
 #include "Jacobi.h"
 #include "Matrices.h"
+#include "RandomSymmetric.h"
 
 #include <Eigen/Dense>
 #include <benchmark/benchmark.h>
@@ -91,13 +92,19 @@ BENCHMARK(EigenDefault9);
 BENCHMARK(JacobiRandom9);
 BENCHMARK(EigenRandom9);
 
+// A random symmetric matrix of values in [-1, 1), seeded with its size.
+std::vector<double> SymmetricOfSize(int n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    return RandomSymmetric(n, rng, 1.0);
+}
+
 void JacobiSymmetric(benchmark::State& s) {
     const int n = static_cast<int>(s.range(0));
-    RunJacobi(s, {RandomSymmetric(n, n)}, n);
+    RunJacobi(s, {SymmetricOfSize(n)}, n);
 }
 void EigenSymmetric(benchmark::State& s) {
     const int n = static_cast<int>(s.range(0));
-    RunEigen<Eigen::Dynamic>(s, {RandomSymmetric(n, n)}, n);
+    RunEigen<Eigen::Dynamic>(s, {SymmetricOfSize(n)}, n);
 }
 BENCHMARK(JacobiSymmetric)->Arg(16)->Arg(32)->Arg(64)->Arg(128);
 BENCHMARK(EigenSymmetric)->Arg(16)->Arg(32)->Arg(64)->Arg(128);

@@ -44,14 +44,4 @@ inline std::vector<std::vector<double>> RandomScatterMatrices(int count, unsigne
     return matrices;
 }
 
-inline std::vector<double> RandomSymmetric(int n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> value(-1.0, 1.0);
-    std::vector<double> a(n * n);
-    for (int p = 0; p < n; ++p)
-        for (int q = p; q < n; ++q)
-            a[p * n + q] = a[q * n + p] = value(rng);
-    return a;
-}
-
 #endif

@@ -52,6 +52,5 @@ std::string FloatToStr(double value);       // the "general" format
 enum FloatFormat { ffNumber };
 std::string FloatToStrF(double value, FloatFormat format, int precision, int digits);
 std::string IntToStr(int value);
-void LoadRegionalSettings(); // fills Regional from the user's locale
 
 #endif

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+const char* const ErrorDialogCaption = "Error";
+
 namespace {
 
 Dialogs* current = nullptr;

@@ -14,6 +14,9 @@ public:
     virtual void ErrorDialog(const std::string& message) = 0;
 };
 
+// The caption of the standard error dialog, the same on every platform.
+extern const char* const ErrorDialogCaption;
+
 // Installs `dialogs` (not owned) and returns those it replaces: the platform
 // installs its modal boxes when the application starts, tests a recorder.
 Dialogs* SetDialogs(Dialogs* dialogs);

@@ -19,3 +19,17 @@ int BoxLeft(const GridSpec& grid, const BoxSpec& boxes, int box) {
 int BoxTop(const GridSpec& grid, const BoxSpec& boxes, int box) {
     return grid.top + (box - 1) / 3 * boxes.spacing;
 }
+
+std::vector<TabStop> TabChain(const FormLayout& layout) {
+    std::vector<TabStop> chain;
+    for (const std::string_view name : layout.tabOrder) {
+        for (const ButtonSpec& button : layout.buttons)
+            if (name == button.name)
+                chain.push_back({button.name, &button, nullptr, 0});
+        for (const GridSpec& grid : layout.grids)
+            if (name == grid.name)
+                for (int box = 1; box <= 9; ++box)
+                    chain.push_back({BoxName(grid, box), nullptr, &grid, box});
+    }
+    return chain;
+}

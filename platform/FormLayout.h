@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Rgb {
     int red, green, blue;
@@ -85,5 +86,18 @@ std::string BoxName(const GridSpec& grid, int box);
 std::string BoxAccessibleName(const GridSpec& grid, int box);
 int BoxLeft(const GridSpec& grid, const BoxSpec& boxes, int box);
 int BoxTop(const GridSpec& grid, const BoxSpec& boxes, int box);
+
+// A control of the tab chain: a button, or box `box` of a grid.
+struct TabStop {
+    std::string name; // the control's
+    const ButtonSpec* button = nullptr;
+    const GridSpec* grid = nullptr;
+    int box = 0;
+};
+
+// The controls in the order Tab walks them, as each window chains them: the
+// description's tab order with a grid's name expanded into its nine boxes in
+// box order.
+std::vector<TabStop> TabChain(const FormLayout& layout);
 
 #endif

@@ -5,10 +5,29 @@
 #include <string>
 
 // The file could not be created, written or put in place; the message names the
-// file and the system's reason.
+// file, its folder and the reason.
 class FileWriteError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The reasons a save fails for that read the same on every system; any other
+// failure is told in the system's own words.
+namespace SaveReason {
+// A folder stands where the file should be.
+inline constexpr const char* IsFolder = "it is a folder";
+// No new file may be made in the folder, and the file cannot be written in
+// place.
+inline constexpr const char* FolderReadOnly = "the folder is read-only";
+// The user may not write the existing file.
+inline constexpr const char* FileReadOnly = "the file is read-only";
+} // namespace SaveReason
+
+// Throws FileWriteError with the message
+// Could not save "<fileName>" in <folder>: <reason>
+// `folder` being the absolute folder the file is saved in, since the working
+// folder of a program started from a menu is shown nowhere.
+[[noreturn]] void ThrowSaveError(const std::string& fileName, const std::string& folder,
+                                 const std::string& reason);
 
 // Makes `bytes` the whole content of `fileName`, written exactly as given, and
 // replaces an existing file of that name atomically: the content goes to a
@@ -23,8 +42,9 @@ class FileWriteError : public std::runtime_error {
 // - when the folder takes no new file but the file itself is writable, the
 //   file is written in place: the one case where a file is not replaced
 //   atomically.
-// Throws FileWriteError and leaves no temporary file on failure. Each operating
-// system has its own implementation.
+// Throws FileWriteError through ThrowSaveError, with a SaveReason where one
+// applies, and leaves no temporary file on failure. Each operating system has
+// its own implementation.
 void SaveFileContents(const std::string& fileName, const std::string& bytes);
 
 #endif

@@ -173,12 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects,
                                          "1e5.5"s, "\u0661"s, "\u00bd"s, "12\u00a0"s, "1,000.5"s));
 
 // QApplication calls setlocale(LC_ALL, ""), after which the C library follows
-// LC_NUMERIC; the conversions must not.
-#ifdef _WIN32
-constexpr const char* GermanLocale = "German_Germany.1252";
-#else
-constexpr const char* GermanLocale = "de_DE.UTF-8";
-#endif
+// LC_NUMERIC; the conversions must not. GERMAN_LOCALE is the C library's name
+// of a German locale on the system the tests are built for.
+constexpr const char* GermanLocale = GERMAN_LOCALE;
 
 class GermanProcessLocale : public Conversions {
 protected:

@@ -2,8 +2,6 @@
 #define TESTS_FORMFIXTURE_H
 
 #include "DialogRecorder.h"
-#include "Patterns.h"
-#include "RecordingWindow.h"
 #include "TempDir.h"
 #include "Unit1.h"
 
@@ -13,9 +11,15 @@
 
 #include <memory>
 
-// The form on a recording platform, in its own working folder, with the
-// dialogs recorded.
-class FormTest : public testing::Test {
+// The dialogs of a test that lets the application's own modal boxes show.
+struct ShownDialogs {};
+
+// The form in a window of `Platform` (a TWindowFactory), shown, in its own
+// working folder, with the dialogs recorded unless `TestDialogs` says
+// otherwise. Each platform's tests derive the helpers that find and drive its
+// controls.
+template <typename Platform, typename TestDialogs = DialogRecorder>
+class FormFixture : public testing::Test {
 protected:
     void SetUp() override {
         Regional = RegionalSettings{};
@@ -24,31 +28,9 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    RecordingWindow& Window() const { return static_cast<RecordingWindow&>(form->Window()); }
-    TEdit* Box(const char* grid, int box) const {
-        return &form->Window().Find<TEdit>(BoxName(grid, box));
-    }
-    void Type(const char* grid, int box, const std::string& text) const {
-        Box(grid, box)->SetText(text);
-    }
-    void TypeGrid(const char* grid, const ScreenGrid& levels) const {
-        for (int b = 1; b <= 9; ++b)
-            Type(grid, b, FloatToStr(levels[b - 1]));
-    }
-    void TypePatterns(const PatternSet& set) const {
-        const std::array<const char*, 4> grids = {"EditX1", "EditX2", "EditX3", "EditX4"};
-        for (int g = 0; g < 4; ++g)
-            TypeGrid(grids[g], set[g]);
-    }
-    void FullRun() const {
-        for (TButton* b :
-             {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput, form->BtnDistance})
-            b->Click();
-    }
-
+    Platform platform;
     TempDir dir;
-    DialogRecorder dialogs;
-    RecordingPlatform platform;
+    TestDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };
 

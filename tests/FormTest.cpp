@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "RecordedFormTest.h"
 
 #include <filesystem>
 

@@ -1,4 +1,5 @@
 #include "Jacobi.h"
+#include "RandomSymmetric.h"
 #include "ReferenceJacobi.h"
 
 #include <Eigen/Dense>
@@ -73,19 +74,10 @@ TEST(Jacobi, OneByOneReturnsItsElement) {
     EXPECT_EQ(r.v[0], 1.0);
 }
 
-std::vector<double> RandomSymmetric(int n, std::mt19937_64& rng) {
-    std::uniform_real_distribution<double> value(-10.0, 10.0);
-    std::vector<double> a(n * n);
-    for (int p = 0; p < n; ++p)
-        for (int q = p; q < n; ++q)
-            a[p * n + q] = a[q * n + p] = value(rng);
-    return a;
-}
-
 TEST(Jacobi, LowerTriangleIsNeitherReadNorWritten) {
     std::mt19937_64 rng(7);
     const int n = 6;
-    const std::vector<double> symmetric = RandomSymmetric(n, rng);
+    const std::vector<double> symmetric = RandomSymmetric(n, rng, 10.0);
     std::vector<double> a = symmetric;
     for (int p = 0; p < n; ++p)
         for (int q = 0; q < p; ++q)
@@ -142,7 +134,7 @@ TEST(Jacobi, AgreesWithEigenOnRandomSymmetricMatrices) {
     std::mt19937_64 rng(20261222);
     for (int n = 2; n <= 40; ++n) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
-        const std::vector<double> a = RandomSymmetric(n, rng);
+        const std::vector<double> a = RandomSymmetric(n, rng, 10.0);
         const double norm = FrobeniusNorm(a);
         const Decomposition r = Decompose(a, n);
         EXPECT_EQ(r.result, 0);
@@ -177,7 +169,7 @@ TEST(Jacobi, BitForBitThePlainMethod) {
     std::uniform_int_distribution<int> grey(0, 255);
     std::vector<std::pair<std::vector<double>, int>> cases;
     for (int n = 1; n <= 40; ++n)
-        cases.emplace_back(RandomSymmetric(n, rng), n);
+        cases.emplace_back(RandomSymmetric(n, rng, 10.0), n);
     for (int m = 0; m < 50; ++m) {
         Eigen::Matrix<double, 9, 4> x;
         for (int i = 0; i < 9; ++i)
@@ -193,7 +185,7 @@ TEST(Jacobi, BitForBitThePlainMethod) {
     for (const auto& [row, column, value] :
          {std::tuple{0, 2, std::nan("")}, std::tuple{1, 1, inf}, std::tuple{3, 5, -inf},
           std::tuple{4, 4, std::nan("")}}) {
-        std::vector<double> a = RandomSymmetric(6, rng);
+        std::vector<double> a = RandomSymmetric(6, rng, 10.0);
         a[row * 6 + column] = value;
         cases.emplace_back(std::move(a), 6);
     }

@@ -1,6 +1,6 @@
 // Random clicking and typing on the form, checked after every action against a
 // model of the workflow written from its table.
-#include "FormFixture.h"
+#include "RecordedFormTest.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 // What the form does for a user beyond the bare workflow: an error points at
 // its box, and distances after the model was trained again compare like with
 // like.
-#include "FormFixture.h"
+#include "RecordedFormTest.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // user's settings from them when the program starts, POSIX when
 // LoadRegionalSettings asks.
 #include "Conversions.h"
+#include "RegionalSettings.h"
 
 #include <gtest/gtest.h>
 

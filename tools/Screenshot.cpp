@@ -1,8 +1,8 @@
 // Builds the real window offscreen, walks it through a run with its default
 // patterns and saves a picture of it: pca-screenshot FILE.PNG
 #include "Application.h"
-#include "FormWindow.h"
 #include "Unit1.h"
+#include "qt/FormWindow.h"
 
 #include <QDir>
 #include <QTemporaryDir>

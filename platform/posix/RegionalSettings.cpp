@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "RegionalSettings.h"
 
 #include <clocale>
 

@@ -13,8 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::string& fileName, int error) {
-    throw FileWriteError("Could not save the file \"" + fileName + "\": " + std::strerror(error));
+// The message names the file the save writes to and its folder written out in
+// full.
+[[noreturn]] void Fail(const fs::path& file, const std::string& reason) {
+    std::error_code error;
+    fs::path folder = fs::absolute(file, error).lexically_normal().parent_path();
+    if (error)
+        folder = file.parent_path();
+    ThrowSaveError(file.filename().string(), folder.string(), reason);
+}
+
+// A folder where the file should be is told as on every system; anything
+// else in the system's words.
+[[noreturn]] void Fail(const fs::path& file, int error) {
+    Fail(file, error == EISDIR ? SaveReason::IsFolder : std::strerror(error));
 }
 
 // The kernel gives up on a path after this many symbolic links.
@@ -40,12 +52,23 @@ fs::path LinkTarget(const std::string& fileName) {
 // The existing file opened for writing, which answers whether the user may
 // write it exactly as a write would; none when there is no such file. The open
 // does not block, so a FIFO without a reader fails; the writes later do block.
-FileDescriptor OpenExisting(const std::string& fileName, const fs::path& target) {
+FileDescriptor OpenExisting(const fs::path& target) {
     FileDescriptor file(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file && errno != ENOENT)
-        Fail(fileName, errno);
+    if (!file) {
+        switch (errno) {
+        case ENOENT:
+            break;
+        case EACCES:
+        case EPERM:
+            Fail(target, SaveReason::FileReadOnly);
+        case EROFS: // the whole file system
+            Fail(target, SaveReason::FolderReadOnly);
+        default:
+            Fail(target, errno);
+        }
+    }
     if (file && fcntl(file.Get(), F_SETFL, 0) != 0)
-        Fail(fileName, errno);
+        Fail(target, errno);
     return file;
 }
 
@@ -81,7 +104,7 @@ bool FolderRefusesNewFiles(int error) {
 }
 
 // Not atomic: the file is emptied and then filled.
-void WriteInPlace(const std::string& fileName, FileDescriptor& file, const struct stat& info,
+void WriteInPlace(const fs::path& target, FileDescriptor& file, const struct stat& info,
                   const std::string& bytes) {
     int error = S_ISREG(info.st_mode) && ftruncate(file.Get(), 0) != 0 ? errno : 0;
     if (error == 0)
@@ -90,21 +113,21 @@ void WriteInPlace(const std::string& fileName, FileDescriptor& file, const struc
     if (error == 0)
         error = closeError;
     if (error != 0)
-        Fail(fileName, error);
+        Fail(target, error);
 }
 
 } // namespace
 
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     const fs::path target = LinkTarget(fileName);
-    FileDescriptor existing = OpenExisting(fileName, target);
+    FileDescriptor existing = OpenExisting(target);
     struct stat info {};
     if (existing && fstat(existing.Get(), &info) != 0)
-        Fail(fileName, errno);
+        Fail(target, errno);
     // A device or FIFO the user points at takes the bytes; a regular file put
     // in its place would undo that choice.
     if (existing && !S_ISREG(info.st_mode))
-        return WriteInPlace(fileName, existing, info, bytes);
+        return WriteInPlace(target, existing, info, bytes);
 
     // Appended piece by piece: GCC 12 warns falsely about "." + a temporary.
     std::string hidden = ".";
@@ -114,9 +137,11 @@ void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (existing && FolderRefusesNewFiles(error))
-            return WriteInPlace(fileName, existing, info, bytes);
-        Fail(fileName, error);
+        if (!FolderRefusesNewFiles(error))
+            Fail(target, error);
+        if (!existing)
+            Fail(target, SaveReason::FolderReadOnly);
+        return WriteInPlace(target, existing, info, bytes);
     }
     const mode_t mode = existing ? info.st_mode & 07777 : NewFileMode();
     int error = fchmod(fd, mode) != 0 ? errno : WriteAll(fd, bytes);
@@ -126,6 +151,6 @@ void SaveFileContents(const std::string& fileName, const std::string& bytes) {
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
-        Fail(fileName, error);
+        Fail(target, error);
     }
 }

@@ -122,16 +122,8 @@ void QtFormWindow::ChainTabs(const FormLayout& layout) {
             first = next;
         previous = next;
     };
-    for (const char* name : layout.tabOrder) {
-        if (auto* control = widget.findChild<QWidget*>(name)) {
-            chain(control);
-            continue;
-        }
-        for (const GridSpec& grid : layout.grids)
-            if (qstrcmp(grid.name, name) == 0)
-                for (int b = 1; b <= 9; ++b)
-                    chain(widget.findChild<QWidget*>(QString::fromStdString(BoxName(grid, b))));
-    }
+    for (const TabStop& stop : TabChain(layout))
+        chain(widget.findChild<QWidget*>(QString::fromStdString(stop.name)));
     if (first)
         first->setFocus();
 }

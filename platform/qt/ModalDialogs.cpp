@@ -27,5 +27,5 @@ void ModalDialogs::MessageBox(const std::string& text, const std::string& captio
 }
 
 void ModalDialogs::ErrorDialog(const std::string& message) {
-    Show(QMessageBox::Critical, message, "Error");
+    Show(QMessageBox::Critical, message, ErrorDialogCaption);
 }

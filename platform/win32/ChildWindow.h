@@ -28,8 +28,6 @@ struct FormRect {
     int left, top, width, height;
 };
 
-// A child window of a form that one of our controls drives: its place in form
-// pixels, and what it answers for when its parent is asked.
 // What a child window is made of.
 struct ChildKind {
     const wchar_t* windowClass;
@@ -38,6 +36,8 @@ struct ChildKind {
     int id;
 };
 
+// A child window of a form that one of our controls drives: its place in form
+// pixels, and what it answers for when its parent is asked.
 class ChildWindow {
 public:
     // Creates the window of `parent` at `place` for the form's DPI: where it

@@ -2,10 +2,12 @@
 
 #include "Guard.h"
 #include "Utf16.h"
-#include "Win32Controls.h"
+#include "Win32Button.h"
+#include "Win32Edit.h"
+#include "Win32Label.h"
+#include "Win32Shape.h"
 #include "resources/ResourceIds.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -102,14 +104,11 @@ const wchar_t* Win32FormWindow::FormClass() {
 // windows is the one Tab follows. Labels and the marker take no focus.
 void Win32FormWindow::CreateControls(const FormLayout& layout) {
     int id = FirstControlId;
-    for (const char* name : layout.tabOrder) {
-        for (const ButtonSpec& button : layout.buttons)
-            if (std::strcmp(button.name, name) == 0)
-                Create<Win32Button>(handle, button, id++, resources);
-        for (const GridSpec& grid : layout.grids)
-            if (std::strcmp(grid.name, name) == 0)
-                for (int box = 1; box <= 9; ++box)
-                    Create<Win32Edit>(handle, grid, layout.box, box, id++, resources);
+    for (const TabStop& stop : TabChain(layout)) {
+        if (stop.button)
+            Create<Win32Button>(handle, *stop.button, id++, resources);
+        else
+            Create<Win32Edit>(handle, *stop.grid, layout.box, stop.box, id++, resources);
     }
     for (const LabelSpec& label : layout.labels)
         Create<Win32Label>(handle, label, label.teal ? std::optional(layout.teal) : std::nullopt,

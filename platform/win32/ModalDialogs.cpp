@@ -103,5 +103,5 @@ void ModalDialogs::MessageBox(const std::string& text, const std::string& captio
 }
 
 void ModalDialogs::ErrorDialog(const std::string& message) {
-    Show(message, "Error", MB_ICONERROR);
+    Show(message, ErrorDialogCaption, MB_ICONERROR);
 }

@@ -1,4 +1,4 @@
-#include "Win32Controls.h"
+#include "Win32Edit.h"
 
 #include "Guard.h"
 #include "TextColour.h"

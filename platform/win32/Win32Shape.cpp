@@ -1,4 +1,4 @@
-#include "Win32Controls.h"
+#include "Win32Shape.h"
 
 #include "Guard.h"
 

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -28,14 +31,17 @@ struct stat Status(const fs::path& file) {
     return info;
 }
 
-void ExpectFailure(const std::string& fileName, const std::string& reason) {
+// The save of `file` in `folder` (relative to the working folder, "" for
+// itself) fails with exactly this message.
+void ExpectFailure(const std::string& folder, const std::string& file, const std::string& reason) {
+    const fs::path absolute = folder.empty() ? fs::current_path() : fs::current_path() / folder;
+    const std::string expected =
+        "Could not save \"" + file + "\" in " + absolute.string() + ": " + reason;
     try {
-        SaveFileContents(fileName, "new\r\n");
-        ADD_FAILURE() << "saved " << fileName;
+        SaveFileContents(folder.empty() ? file : folder + "/" + file, "new\r\n");
+        ADD_FAILURE() << "saved " << file;
     } catch (const FileWriteError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("\"" + fileName + "\""), std::string::npos) << message;
-        EXPECT_NE(message.find(reason), std::string::npos) << message;
+        EXPECT_EQ(e.what(), expected);
     }
 }
 
@@ -112,8 +118,15 @@ TEST(SaveFile, LinkStaysAndItsTargetGetsTheContent) {
 TEST(SaveFile, LinkLoopFails) {
     TempDir dir;
     fs::create_symlink("Omega.txt", "Omega.txt");
-    ExpectFailure("Omega.txt", "Too many levels of symbolic links");
+    ExpectFailure("", "Omega.txt", "Too many levels of symbolic links");
     EXPECT_EQ(FolderEntries(dir.path), Names{"Omega.txt"});
+}
+
+TEST(SaveFile, FolderInThePlaceOfTheFileIsNamedSo) {
+    TempDir dir;
+    fs::create_directories("box/Omega.txt");
+    ExpectFailure("box", "Omega.txt", SaveReason::IsFolder);
+    EXPECT_EQ(FolderEntries("box"), Names{"Omega.txt"});
 }
 
 // A FIFO the user points the file at is written into, not replaced; without a
@@ -121,7 +134,7 @@ TEST(SaveFile, LinkLoopFails) {
 TEST(SaveFile, FifoTakesTheBytesAndStaysAFifo) {
     TempDir dir;
     ASSERT_EQ(mkfifo("Omega.txt", 0600), 0);
-    ExpectFailure("Omega.txt", "No such device or address");
+    ExpectFailure("", "Omega.txt", "No such device or address");
     const int reader = open("Omega.txt", O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     // Holds the FIFO open for writing, so that the reader sees its end only
@@ -150,12 +163,15 @@ struct Refusal {
     const char* what;
     mode_t folderMode;
     mode_t fileMode; // 0: no file
+    const char* reason;
 };
 
+// A read-only file in a locked folder is told as such: making the file
+// writable is what lets it be saved, in place.
 const Refusal refusals[] = {
-    {"read-only file", 0755, 0444},
-    {"locked folder, no file", 0555, 0},
-    {"locked folder, read-only file", 0555, 0444},
+    {"read-only file", 0755, 0444, SaveReason::FileReadOnly},
+    {"locked folder, no file", 0555, 0, SaveReason::FolderReadOnly},
+    {"locked folder, read-only file", 0555, 0444, SaveReason::FileReadOnly},
 };
 
 TEST_F(AsUser, RefusedSaveLeavesEverythingAsItWas) {
@@ -167,12 +183,48 @@ TEST_F(AsUser, RefusedSaveLeavesEverythingAsItWas) {
             MakeFile("box/Omega.txt", "old\r\n", r.fileMode);
         const Names before = FolderEntries("box");
         ASSERT_EQ(chmod("box", r.folderMode), 0);
-        ExpectFailure("box/Omega.txt", "Permission denied");
+        ExpectFailure("box", "Omega.txt", r.reason);
         EXPECT_EQ(FolderEntries("box"), before);
         if (r.fileMode != 0) {
             EXPECT_EQ(ReadBytes("box/Omega.txt"), "old\r\n");
         }
     }
+}
+
+// The old file and the folder as they were after a save that failed once its
+// temporary file was made.
+void ExpectOldFileKept(const std::string& folder, const std::string& reason) {
+    const Names before = FolderEntries(folder);
+    ExpectFailure(folder, "Omega.txt", reason);
+    EXPECT_EQ(ReadBytes(folder + "/Omega.txt"), "old\r\n");
+    EXPECT_EQ(FolderEntries(folder), before) << "temporary left";
+}
+
+// A disk that fills while the temporary is written: here the file size limit,
+// which any user may lower.
+TEST(SaveFile, WriteThatFailsLeavesNoTemporary) {
+    TempDir dir;
+    fs::create_directory("box");
+    MakeFile("box/Omega.txt", "old\r\n", 0644);
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit lowered = {2, limit.rlim_max};
+    // Over the limit a write fails with EFBIG once the signal is ignored.
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    ExpectOldFileKept("box", "File too large");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+}
+
+// In a folder with the sticky bit only the owner of a file may replace it,
+// though anyone may write it: the rename is refused after the temporary was
+// written. The launcher makes the folder and root's file in it.
+TEST_F(AsUser, RenameRefusedLeavesNoTemporary) {
+    const char* sticky = std::getenv("PCA_TEST_STICKY_FOLDER");
+    if (sticky == nullptr)
+        GTEST_SKIP() << "needs the sticky folder the launcher makes as root";
+    ExpectOldFileKept(sticky, "Operation not permitted");
 }
 
 TEST_F(AsUser, WritableFileInLockedFolderIsWrittenInPlace) {

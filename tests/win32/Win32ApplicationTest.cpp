@@ -1,7 +1,7 @@
 // The Win32 application object: its real message boxes, its message loop and
 // the net under every window procedure.
 #include "TestApplication.h"
-#include "Win32FormFixture.h"
+#include "Win32FormTest.h"
 
 #include <cstdlib>
 #include <stdexcept>

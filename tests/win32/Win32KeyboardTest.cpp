@@ -1,6 +1,6 @@
 // The keyboard in the Win32 window, as in a dialog box: Tab and Shift+Tab
 // along the form's tab order, Enter and Space on the focused button.
-#include "Win32FormFixture.h"
+#include "Win32FormTest.h"
 
 #include "win32/KeyboardLayouts.h"
 

@@ -2,7 +2,7 @@
 // has: every control in place, in its font, nothing clipped.
 #include "BitmapSansSerif.h"
 #include "LayoutTable.h"
-#include "Win32FormFixture.h"
+#include "Win32FormTest.h"
 
 #include "TextColour.h"
 #include "win32/AccessibleNames.h"

@@ -3,7 +3,7 @@
 // and errors that leave the program running.
 #include "PatternSets.h"
 #include "Pixels.h"
-#include "Win32FormFixture.h"
+#include "Win32FormTest.h"
 
 #include "TextColour.h"
 

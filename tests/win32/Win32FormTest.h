@@ -1,17 +1,12 @@
-#ifndef TESTS_WIN32_WIN32FORMFIXTURE_H
-#define TESTS_WIN32_WIN32FORMFIXTURE_H
+#ifndef TESTS_WIN32_WIN32FORMTEST_H
+#define TESTS_WIN32_WIN32FORMTEST_H
 
-#include "DialogRecorder.h"
-#include "TempDir.h"
-#include "Unit1.h"
+#include "FormFixture.h"
 
-#include "Conversions.h"
+#include "win32/ChildWindow.h"
 #include "win32/FormWindow.h"
 #include "win32/MessageLoop.h"
 #include "win32/Utf16.h"
-#include "win32/Win32Controls.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -45,25 +40,33 @@ inline RECT PlaceIn(HWND parent, HWND window) {
     return place;
 }
 
+struct Win32Platform : TWindowFactory {
+    std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
+        return CreateWin32FormWindow(layout);
+    }
+};
+
 // The form in its Win32 window, shown, in its own working folder. It is
 // driven with window messages, posted as Windows posts the user's input and
 // handed on by the program's message loop.
-class Win32FormWindowTest : public testing::Test {
+template <typename TestDialogs> class Win32Form : public FormFixture<Win32Platform, TestDialogs> {
 protected:
+    using Fixture = FormFixture<Win32Platform, TestDialogs>;
+    using Fixture::form;
+
     void SetUp() override {
-        Regional = RegionalSettings{};
-        form = std::make_unique<TForm1>(platform);
-        form->Window().Show();
+        Fixture::SetUp();
         window = HandleOf(form->Window());
         Pump();
     }
     void TearDown() override {
-        form.reset();
+        Fixture::TearDown();
         Pump();
     }
 
     HWND Handle(const std::string& name) const {
-        return dynamic_cast<const ChildWindow&>(form->Window().Find<TControl>(name)).Handle();
+        return dynamic_cast<const ChildWindow&>(form->Window().template Find<TControl>(name))
+            .Handle();
     }
     HWND Box(const char* grid, int box) const { return Handle(BoxName(grid, box)); }
     UINT Dpi() const { return GetDpiForWindow(window); }
@@ -121,20 +124,12 @@ protected:
             Click(name);
     }
 
-    struct Win32Platform : TWindowFactory {
-        std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
-            return CreateWin32FormWindow(layout);
-        }
-    } platform;
-    TempDir dir;
-    std::unique_ptr<TForm1> form;
     HWND window = nullptr;
 };
 
 // That form with the dialogs recorded instead of shown.
-class Win32FormTest : public Win32FormWindowTest {
-protected:
-    DialogRecorder dialogs;
-};
+using Win32FormTest = Win32Form<DialogRecorder>;
+// That form with Windows' own message boxes.
+using Win32FormWindowTest = Win32Form<ShownDialogs>;
 
 #endif

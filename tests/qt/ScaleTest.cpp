@@ -1,6 +1,6 @@
 // Run with QT_SCALE_FACTOR set: at any scale every caption and every box text
 // fits its control.
-#include "QtFormFixture.h"
+#include "QtFormTest.h"
 
 #include <QAccessible>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // What the Qt window does for a user: how painted boxes look when disabled, the
 // keyboard, the focus after an error, the tool's icon.
-#include "QtFormFixture.h"
+#include "QtFormTest.h"
 
 #include "TextColour.h"
 

@@ -1,9 +1,9 @@
 // The Qt window as the form description lays it out.
 #include "LayoutTable.h"
-#include "QtFormFixture.h"
+#include "QtFormTest.h"
 
 #include "FormDescription.h"
-#include "ShapeWidget.h"
+#include "qt/ShapeWidget.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
