@@ -41,6 +41,7 @@ private:
     void SetIcons();
     void ChangeDpi(UINT dotsPerInch);
     SIZE FrameSize(UINT dotsPerInch) const;
+    void SizeFrame();
     void FitFrame();
     void CentreOnWorkArea();
     void Activated(WPARAM state);
@@ -53,8 +54,8 @@ private:
     std::vector<ChildWindow*> children; // in the order they were created
     HWND focus = nullptr;               // the control that had it when the window was left
     bool shown = false;
-    // What the frame around the client area measures beyond what Windows
-    // foretells for it: nothing on Windows.
+    // What the frame around the client area measured beyond what Windows
+    // foretells for it when the window was made: nothing on Windows.
     SIZE frameSurplus{};
     // Loaded in the sizes of the window's DPI, and freed with it.
     HICON icons[2] = {};
@@ -71,7 +72,7 @@ Win32FormWindow::Win32FormWindow(const FormLayout& layout) : layout(layout) {
     resources.fonts = std::make_unique<FontCache>(layout, resources.dpi);
     SetIcons();
     CreateControls(layout);
-    FitFrame();
+    SizeFrame();
     CentreOnWorkArea();
     // As a dialog box starts: focus rectangles and access keys shown or not
     // as the last input, mouse or keyboard, asks for.
@@ -160,7 +161,7 @@ void Win32FormWindow::ChangeDpi(UINT dotsPerInch) {
 // The window's size for the form's client area at `dotsPerInch`: the frame
 // that AdjustWindowRectExForDpi foretells for that DPI, which is Windows' own
 // (a DPI change is answered before it happens, so it cannot be measured
-// then), and what FitFrame measured beyond it.
+// then), and what was measured beyond it when the window was made.
 SIZE Win32FormWindow::FrameSize(UINT dotsPerInch) const {
     const Dpi dpi{dotsPerInch};
     RECT frame{0, 0, dpi.Pixels(form.clientWidth), dpi.Pixels(form.clientHeight)};
@@ -168,24 +169,33 @@ SIZE Win32FormWindow::FrameSize(UINT dotsPerInch) const {
     return {frame.right - frame.left + frameSurplus.cx, frame.bottom - frame.top + frameSurplus.cy};
 }
 
-// Sizes the window for the form at its DPI. Windows draws the frame it
-// foretells; a system whose window manager draws its own (Wine's X11 driver
-// under a window manager) may not, which shows as a client area of another
-// size than foretold: that difference is then measured once and kept.
-void Win32FormWindow::FitFrame() {
-    SIZE size = FrameSize(resources.dpi.dotsPerInch);
-    SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
+// Windows draws the frame it foretells. A system where a window manager
+// draws its own (Wine's X11 driver) may not, which shows as a client area of
+// another size than foretold: the difference is measured once here.
+void Win32FormWindow::SizeFrame() {
+    const SIZE foretold = FrameSize(resources.dpi.dotsPerInch);
+    SetWindowPos(handle, nullptr, 0, 0, foretold.cx, foretold.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitFrame();
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    frameSurplus = {frame.right - frame.left - foretold.cx, frame.bottom - frame.top - foretold.cy};
+}
+
+// Makes the client area the form's size at the window's DPI, as measured:
+// also where the frame did not come out as foretold, as under Wine after a
+// DPI change, whose frames keep the DPI the program started with.
+void Win32FormWindow::FitFrame() {
     RECT client{};
     GetClientRect(handle, &client);
-    const SIZE missing{resources.dpi.Pixels(form.clientWidth) - client.right,
-                       resources.dpi.Pixels(form.clientHeight) - client.bottom};
-    if (missing.cx == 0 && missing.cy == 0)
+    const int missingWidth = resources.dpi.Pixels(form.clientWidth) - client.right;
+    const int missingHeight = resources.dpi.Pixels(form.clientHeight) - client.bottom;
+    if (missingWidth == 0 && missingHeight == 0)
         return;
-    frameSurplus.cx += missing.cx;
-    frameSurplus.cy += missing.cy;
-    size = FrameSize(resources.dpi.dotsPerInch);
-    SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left + missingWidth,
+                 frame.bottom - frame.top + missingHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
