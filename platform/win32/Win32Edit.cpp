@@ -24,17 +24,16 @@ Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, in
            WS_EX_CLIENTEDGE, id},
           {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
           resources, BoxName(grid, box), BoxAccessibleName(grid, box)),
-      koreanInput(boxes.inputMethod != nullptr) {
-    // The frame drawn again at its new width, while no one sees the box yet.
+      koreanInput(boxes.inputMethod != nullptr) {}
+
+// Once the form is on screen and before it is first painted (posted messages
+// come before WM_PAINT): the frame made one pixel wide, and the name for
+// screen readers, which would take the static text before the box, which
+// says nothing of which box it is.
+void Win32Edit::FormShown() {
     SetWindowSubclass(handle, Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowPos(handle, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Screen readers would name an edit box after the static text before it,
-// which says nothing of which box it is: each box carries its own name, set
-// once the form is on screen.
-void Win32Edit::FormShown() {
     resources.names.Set(handle, ToUtf16(AccessibleName()));
 }
 
