@@ -3,6 +3,7 @@
 #include "Utf16.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 
@@ -115,32 +116,51 @@ bool FontCache::DrawsHeight(HFONT font, int pixels) const {
            metrics.tmHeight - metrics.tmInternalLeading == pixels;
 }
 
-// The characters a face draws, from the face's own list. A bitmap face is
-// drawn from one Western code page and is taken to have nothing beyond
-// Latin-1: it may report glyphs, also to GetGlyphIndicesW, for characters it
-// draws as boxes.
 bool FontCache::HasGlyphs(HFONT font, std::wstring_view text) {
     auto known = coverage.find(font);
-    if (known == coverage.end()) {
-        std::vector<WCRANGE> ranges;
-        const HGDIOBJ previous = SelectObject(dc, font);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        if (!(metrics.tmPitchAndFamily & TMPF_TRUETYPE)) {
-            ranges.push_back({0, 0x100});
-        } else if (const DWORD size = GetFontUnicodeRanges(dc, nullptr)) {
-            std::vector<DWORD> buffer((size + sizeof(DWORD) - 1) / sizeof(DWORD));
-            auto* set = reinterpret_cast<GLYPHSET*>(buffer.data());
-            if (GetFontUnicodeRanges(dc, set))
-                ranges.assign(set->ranges, set->ranges + set->cRanges);
-        }
-        SelectObject(dc, previous);
-        known = coverage.emplace(font, std::move(ranges)).first;
+    if (known == coverage.end())
+        known = coverage.emplace(font, CharactersOf(dc, font)).first;
+    return Covers(known->second, text);
+}
+
+std::vector<WCRANGE> CharactersOf(HDC dc, HFONT font) {
+    if (!(MetricsOf(dc, font).tmPitchAndFamily & TMPF_TRUETYPE))
+        return {{0, 0x100}};
+    std::vector<WCRANGE> ranges;
+    const HGDIOBJ previous = SelectObject(dc, font);
+    if (const DWORD size = GetFontUnicodeRanges(dc, nullptr)) {
+        std::vector<DWORD> buffer((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+        auto* set = reinterpret_cast<GLYPHSET*>(buffer.data());
+        if (GetFontUnicodeRanges(dc, set))
+            ranges.assign(set->ranges, set->ranges + set->cRanges);
     }
-    const std::vector<WCRANGE>& ranges = known->second;
+    SelectObject(dc, previous);
+    return ranges;
+}
+
+bool Covers(const std::vector<WCRANGE>& characters, std::wstring_view text) {
     return std::all_of(text.begin(), text.end(), [&](wchar_t c) {
-        return std::any_of(ranges.begin(), ranges.end(), [c](const WCRANGE& range) {
+        return std::any_of(characters.begin(), characters.end(), [c](const WCRANGE& range) {
             return c >= range.wcLow && c - range.wcLow < range.cGlyphs;
         });
     });
+}
+
+// A face that is not installed comes out as another one, which GetTextFace
+// names.
+HFONT KoreanFontLike(HDC dc, const LOGFONTW& like, std::wstring_view text) {
+    for (const wchar_t* korean : KoreanFaces) {
+        LOGFONTW font = like;
+        std::wstring_view(korean).copy(font.lfFaceName, LF_FACESIZE - 1);
+        font.lfFaceName[std::wcslen(korean)] = L'\0';
+        const HFONT made = CreateFontIndirectW(&font);
+        const HGDIOBJ previous = SelectObject(dc, made);
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        SelectObject(dc, previous);
+        if (std::wcscmp(face, korean) == 0 && Covers(CharactersOf(dc, made), text))
+            return made;
+        DeleteObject(made);
+    }
+    return nullptr;
 }

@@ -12,6 +12,15 @@
 #include <tuple>
 #include <vector>
 
+// The characters `font` draws, as its own report gives them: that of a
+// bitmap face taken to be Latin-1 alone, as it may report glyphs (also to
+// GetGlyphIndicesW) for characters that it draws as boxes.
+std::vector<WCRANGE> CharactersOf(HDC dc, HFONT font);
+bool Covers(const std::vector<WCRANGE>& characters, std::wstring_view text);
+// A font like `like` in the first Korean face that draws all of `text`, for
+// the caller to delete; null where no such face is installed.
+HFONT KoreanFontLike(HDC dc, const LOGFONTW& like, std::wstring_view text);
+
 // The fonts of a form at one DPI, made when first asked for and freed with the
 // cache; a window that moves to another DPI makes a new cache.
 class FontCache {

@@ -1,11 +1,14 @@
 #include "ModalDialogs.h"
 
+#include "ChildWindow.h"
+#include "Fonts.h"
 #include "FormWindow.h"
 #include "Utf16.h"
 #include "Windows.h"
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,13 +25,89 @@ HWND Owner() {
     return active ? active : FormWindowOfThread();
 }
 
-// The box the thread is about to show, placed before it is first drawn.
+// The box the thread is about to show, placed before it is first drawn, and
+// the font of its text where it is not the system's.
 thread_local HHOOK placing = nullptr;
+thread_local HFONT textFont = nullptr;
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return name;
+}
+
+// A child's place in the box's client area.
+RECT PlaceOf(HWND box, HWND child) {
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+void Resize(HWND window, int width, int height) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Move(HWND window, int left, int top) {
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The box's push buttons, with their places.
+std::vector<std::pair<HWND, RECT>> ButtonsOf(HWND box) {
+    std::vector<std::pair<HWND, RECT>> buttons;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassOf(child) == L"Button" && (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
+            buttons.emplace_back(child, PlaceOf(box, child));
+    return buttons;
+}
+
+// Hangul or full-width digits of the message (a box's text quoted in an
+// error) in a Korean face where the system's message font has none of them,
+// the box grown by what the text then takes more. Windows' own message font
+// borrows them from a Korean face itself; Wine's does not.
+void FitKoreanText(HWND box) {
+    HWND text = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child && !text;
+         child = GetWindow(child, GW_HWNDNEXT))
+        if (ClassOf(child) == L"Static" && !(GetWindowLongPtrW(child, GWL_STYLE) & SS_ICON) &&
+            GetWindowTextLengthW(child) > 0)
+            text = child;
+    if (!text)
+        return;
+    const std::wstring content = WideWindowText(text);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0));
+    const HDC dc = GetDC(text);
+    LOGFONTW like{};
+    GetObjectW(font ? font : GetStockObject(SYSTEM_FONT), sizeof like, &like);
+    if (!Covers(CharactersOf(dc, font), content))
+        textFont = KoreanFontLike(dc, like, content);
+    RECT needed{};
+    if (textFont) {
+        const HGDIOBJ previous = SelectObject(dc, textFont);
+        DrawTextW(dc, content.c_str(), static_cast<int>(content.size()), &needed,
+                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+        SelectObject(dc, previous);
+    }
+    ReleaseDC(text, dc);
+    if (!textFont)
+        return;
+    SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(textFont), FALSE);
+    const RECT place = PlaceOf(box, text);
+    const int wider = std::max(0L, needed.right - (place.right - place.left));
+    const int higher = std::max(0L, needed.bottom - (place.bottom - place.top));
+    Resize(text, place.right - place.left + wider, place.bottom - place.top + higher);
+    for (const auto& [button, at] : ButtonsOf(box))
+        Move(button, at.left, at.top + higher);
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    Resize(box, frame.right - frame.left + wider, frame.bottom - frame.top + higher);
+}
 
 // Widened where it is narrower than the minimum, its buttons kept in the
 // middle, and centred over its owner within the owner's work area, as the
 // dialogs of the Linux build are.
 void Place(HWND box) {
+    FitKoreanText(box);
     const HWND owner = GetWindow(box, GW_OWNER);
     RECT frame{};
     GetWindowRect(box, &frame);
@@ -37,18 +116,9 @@ void Place(HWND box) {
     const int widening = std::max(0L, minimum - (frame.right - frame.left));
     if (widening > 0) {
         // The row of buttons in the middle of the widened client area.
-        std::vector<std::pair<HWND, RECT>> buttons;
+        const auto buttons = ButtonsOf(box);
         RECT row{LONG_MAX, 0, LONG_MIN, 0};
-        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            wchar_t name[8] = {};
-            GetClassNameW(child, name, static_cast<int>(std::size(name)));
-            if (std::wstring_view(name) != L"Button" ||
-                !(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
-                continue;
-            RECT place{};
-            GetWindowRect(child, &place);
-            MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
-            buttons.emplace_back(child, place);
+        for (const auto& [button, place] : buttons) {
             row.left = std::min(row.left, place.left);
             row.right = std::max(row.right, place.right);
         }
@@ -56,8 +126,7 @@ void Place(HWND box) {
         GetClientRect(box, &client);
         const int shift = (client.right + widening - row.left - row.right) / 2;
         for (const auto& [button, place] : buttons)
-            SetWindowPos(button, nullptr, place.left + shift, place.top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            Move(button, place.left + shift, place.top);
     }
     const int width = frame.right - frame.left + widening, height = frame.bottom - frame.top;
     RECT over = frame;
@@ -94,6 +163,8 @@ void Show(const std::string& text, const std::string& caption, UINT icon) {
     MessageBoxW(Owner(), ToUtf16(text).c_str(), ToUtf16(caption).c_str(), MB_OK | icon);
     if (placing)
         UnhookWindowsHookEx(std::exchange(placing, nullptr));
+    if (textFont)
+        DeleteObject(std::exchange(textFont, nullptr));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The Win32 application object: its real message boxes, its message loop and
 // the net under every window procedure.
+#include "BitmapSansSerif.h"
 #include "TestApplication.h"
 #include "Win32FormTest.h"
+
+#include "win32/Fonts.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -21,6 +24,8 @@ public:
 
     std::string title;
     std::vector<std::string> texts; // of its static controls
+    std::wstring textFace;          // the face the last of them is drawn in
+    bool textFits = false;          // whole in its control
     int buttons = 0;
     bool errorIcon = false;
     HWND owner = nullptr;
@@ -75,6 +80,18 @@ private:
                 answerer->errorIcon = icon && icon == LoadIconW(nullptr, IDI_ERROR);
             } else if (GetWindowTextLengthW(control) > 0) {
                 answerer->texts.push_back(TextOf(control));
+                const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+                answerer->textFace = FaceOf(font);
+                const std::wstring text = ToUtf16(TextOf(control));
+                const HDC dc = GetDC(control);
+                const HGDIOBJ previous = SelectObject(dc, font);
+                RECT needed{}, client{};
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                          DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+                SelectObject(dc, previous);
+                ReleaseDC(control, dc);
+                GetClientRect(control, &client);
+                answerer->textFits = needed.right <= client.right && needed.bottom <= client.bottom;
             }
         }
         return TRUE;
@@ -124,6 +141,25 @@ TEST_F(RealDialogs, ErrorDialogHasTheErrorIconAndTheBoxGetsTheFocusBack) {
     }
     EXPECT_EQ(GetFocus(), box);
     EXPECT_EQ(SelectionOf(box), Selection(0, 3));
+}
+
+// Hangul or full-width digits quoted in an error, in a face that draws them
+// where the system's message font has none (Wine's; Windows' borrows them).
+TEST_F(RealDialogs, KoreanTextOfAnErrorIsDrawnWhole) {
+    const std::string text =
+        "x1, box 2: \"\xef\xbc\x91\xef\xbc\x92\xed\x95\x9c\" is not a valid number";
+    BoxAnswerer answerer;
+    ShowException(std::runtime_error(text));
+    ASSERT_EQ(answerer.texts, std::vector<std::string>{text});
+    EXPECT_TRUE(answerer.textFits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    std::wstring_view(answerer.textFace).copy(font.lfFaceName, LF_FACESIZE - 1);
+    const HFONT drawn = CreateFontIndirectW(&font);
+    EXPECT_TRUE(Covers(CharactersOf(dc, drawn), ToUtf16(text))) << ToUtf8(answerer.textFace);
+    DeleteObject(drawn);
+    DeleteDC(dc);
 }
 
 TEST_F(Win32FormTest, ClosingTellsTheFormEndsTheLoopAndWritesNothing) {

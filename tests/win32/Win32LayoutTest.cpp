@@ -108,8 +108,9 @@ void Win32Layout::ExpectLaidOut() const {
     // Korean one, for their Hangul.
     const std::wstring face = FaceOf(FontHandleOf(Handle("BtnNew")));
     for (const LabelRow& row : Labels)
-        if (!row.teal)
+        if (!row.teal) {
             EXPECT_EQ(FaceOf(FontHandleOf(Handle(row.name))), face) << row.name;
+        }
     for (const ButtonRow& row : Buttons)
         EXPECT_EQ(FaceOf(FontHandleOf(Handle(row.name))), face) << row.name;
     for (const GridRow& row : Grids)
