@@ -2,8 +2,8 @@
 # Both install the Debian packages they need first.
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
-            libfast-float-dev qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 \
-            fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
+            libfast-float-dev qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core \
+            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
@@ -11,9 +11,15 @@ PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev lib
 # and its setup program.
 CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
-WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis
+WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis \
+                          osslsigncode
+# `make web` builds the page, build/web/pca-test.html, with Emscripten;
+# `make run-web` serves it on this machine. Emscripten's tools run under node,
+# which finds Debian's JavaScript modules only when told where they are.
+WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
+WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
-                    fonts-wine xdotool
+                    fonts-wine xdotool openssl
 
 # SANITIZE=1 builds and tests with AddressSanitizer and UBSan in build/sanitize.
 ifeq ($(SANITIZE),1)
@@ -23,7 +29,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 
 .PHONY: deps configure build test run screenshot screenshot-windows fuzz package bench test-libcxx \
-        test-windows windows fixtures
+        test-windows windows fixtures web run-web
 
 deps:
 	@tools/deps.sh $(PACKAGES)
@@ -43,13 +49,27 @@ test-libcxx test-windows: test-%:
 	@cmake --build build/$*
 	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
 
+# With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
+# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its uninstaller
+# and the setup are signed; without one they are not.
 windows:
 	@tools/deps.sh $(WINDOWS_BUILD_PACKAGES)
 	@cmake --preset windows >/dev/null
 	@cmake --build build/windows --target pca-test
+	@tools/sign-windows.sh build/windows/pca-test.exe
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe
+
+web:
+	@tools/deps.sh $(WEB_PACKAGES)
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test
+	@ls build/web/pca-test.html
+
+run-web: web
+	@echo "PCA Test: http://127.0.0.1:$(WEB_PORT)/pca-test.html"
+	@cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # Rewrites the result-file fixtures of tests/data after a change that is meant
 # to change the files; the tests compare every build with them.

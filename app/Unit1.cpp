@@ -59,14 +59,23 @@ void TForm1::FormClose() {
     state.reset();
 }
 
-void TForm1::BtnNewClick() {
-    BtnInit->SetEnabled(true);
-    BtnPCA->SetEnabled(false);
+void TForm1::CloseMatching() {
     for (TEdit* box : EditY)
         box->SetEnabled(false);
     BtnInput->SetEnabled(false);
     BtnDistance->SetEnabled(false);
     Shape1->SetVisible(false);
+}
+
+void TForm1::ClearDistances() {
+    for (TLabel* label : {LblX1, LblX2, LblX3, LblX4})
+        label->SetText("");
+}
+
+void TForm1::BtnNewClick() {
+    BtnInit->SetEnabled(true);
+    BtnPCA->SetEnabled(false);
+    CloseMatching();
     LblRoof->SetText("");
 }
 
@@ -106,14 +115,21 @@ void TForm1::BtnInitClick() {
 }
 
 void TForm1::BtnPCAClick() {
-    const int nrot = state->Decompose();
-    LblRoof->SetText("Eigen Roof =" + IntToStr(nrot));
-    state->SelectAndProject();
+    try {
+        const int nrot = state->Decompose();
+        LblRoof->SetText("Eigen Roof =" + IntToStr(nrot));
+        state->SelectAndProject();
+    } catch (...) {
+        // The run has replaced part of the model: nothing may match against
+        // it until a run completes.
+        CloseMatching();
+        ClearDistances();
+        throw;
+    }
     BtnInput->SetEnabled(true);
     for (TEdit* box : EditY)
         box->SetEnabled(true);
-    for (TLabel* label : {LblX1, LblX2, LblX3, LblX4})
-        label->SetText("");
+    ClearDistances();
 }
 
 void TForm1::BtnInputClick() {

@@ -36,6 +36,11 @@ private:
     void BtnInputClick();
     void BtnDistanceClick();
 
+    // Disables the input grid, "3. Pattern " and "4. Distance" and hides the
+    // marker.
+    void CloseMatching();
+    void ClearDistances();
+
     void ReadPatternGrid(const PatternGrid& boxes, Pattern& destination);
     void ReadPatterns();
     int ComputeDistances(int count);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 RegionalSettings Regional;
@@ -20,17 +21,37 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 void DropTrailingZeros(DecimalDigits& number) {
     while (number.count > 1 && number.digits[number.count - 1] == '0')
         --number.count;
 }
 
+// `value` written with `precision` decimals, scientific (d.ddde+x) or fixed,
+// correctly rounded; returns the end of the text. A C++ library without
+// to_chars for a double with a precision (libc++ before 14) leaves it to the C
+// library, whose printf rounds correctly in glibc and musl; the decimal point
+// it writes is the C locale's, which the readers below skip as any non-digit.
+const char* WriteRounded(char* buffer, std::size_t size, double value, bool scientific,
+                         int precision) {
+#if PCA_HAVE_FLOAT_TO_CHARS
+    return std::to_chars(buffer, buffer + size, value,
+                         scientific ? std::chars_format::scientific : std::chars_format::fixed,
+                         precision)
+        .ptr;
+#else
+    const int length = std::snprintf(buffer, size, scientific ? "%.*e" : "%.*f", precision, value);
+    return buffer + std::min<std::size_t>(length, size - 1);
+#endif
+}
+
 // `value` correctly rounded to `significant` digits (at most 17).
 DecimalDigits RoundToSignificant(double value, int significant) {
     char buffer[48];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, significant - 1)
-                          .ptr;
+    const char* end = WriteRounded(buffer, sizeof buffer, value, true, significant - 1);
     DecimalDigits number;
     const char* c = buffer;
     if (*c == '-') {
@@ -38,7 +59,7 @@ DecimalDigits RoundToSignificant(double value, int significant) {
         ++c;
     }
     for (; *c != 'e'; ++c)
-        if (*c != '.')
+        if (IsDigit(*c))
             number.digits[number.count++] = *c;
     ++c;
     if (*c == '+')
@@ -52,15 +73,13 @@ DecimalDigits RoundToSignificant(double value, int significant) {
 // The caller keeps it to at most 17 digits in all.
 DecimalDigits RoundToDecimals(double value, int decimals) {
     char buffer[360];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::fixed, decimals)
-                          .ptr;
+    const char* end = WriteRounded(buffer, sizeof buffer, std::fabs(value), false, decimals);
     DecimalDigits number;
     number.negative = value < 0;
     int integerDigits = 0;
     bool inFraction = false;
     for (const char* c = buffer; c != end; ++c) {
-        if (*c == '.') {
+        if (!IsDigit(*c)) {
             inFraction = true;
             continue;
         }
@@ -157,9 +176,6 @@ bool StartsCharacter(char c) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 } // namespace

@@ -269,38 +269,55 @@ TEST_F(PcaStep, MarkerGoesUnderTheNearestPattern) {
     }
 }
 
-TEST_F(PcaStep, UnwritableOmegaLeavesEverythingAsItWas) {
-    std::filesystem::create_directory("Omega.txt");
-    Train(DefaultPatterns);
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_NE(dialogs.errors[0].find("Omega.txt"), std::string::npos);
-    EXPECT_EQ(form->LblRoof->Text(), "");
-    EXPECT_FALSE(form->BtnInput->Enabled());
-    EXPECT_FALSE(form->EditY[0]->Enabled());
-    EXPECT_EQ(FolderEntries(dir.path), std::vector<std::string>{"Omega.txt"});
-}
-
-// The count is shown as soon as Jacobi has run, before any later file is
-// written; a save that fails then leaves the rest as the last run wrote it.
-TEST_F(PcaStep, UnwritableLaterFileStopsTheRunAfterTheCount) {
+// A run that stops at a file has replaced part of the model: matching is shut
+// until a run completes, which then gives what a run on those patterns gives.
+// The count is shown as soon as Jacobi has run; the files after the failing
+// one stay as the run before wrote them.
+TEST_F(Workflow, FailedPcaRunLeavesNothingToMatchWith) {
+    const std::array<std::string, 4> none = {"", "", "", ""};
+    const std::string oldRoof = "Eigen Roof =142";
+    const std::string newRoof = "Eigen Roof =" + std::to_string(SweepingRotations);
+    TypePatterns(SweepingPatterns);
     FullRun();
-    const std::vector<std::string> later = {"v.txt", "lamda-S.txt", "v-S.txt", "FinalV.txt",
-                                            "V_T.txt"};
-    std::vector<std::string> before;
-    for (const std::string& f : later)
-        before.push_back(ReadBytes(f));
-    const std::string omega = ReadBytes("Omega.txt");
-    std::filesystem::remove("lamda.txt");
-    std::filesystem::create_directory("lamda.txt");
+    const Controls complete = Now();
+    ASSERT_EQ(complete.roof, newRoof);
 
-    Train(SweepingPatterns);
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_NE(dialogs.errors[0].find("lamda.txt"), std::string::npos) << dialogs.errors[0];
-    EXPECT_EQ(form->LblRoof->Text(), "Eigen Roof =" + std::to_string(SweepingRotations));
-    EXPECT_NE(ReadBytes("Omega.txt"), omega);
-    for (std::size_t f = 0; f < later.size(); ++f)
-        EXPECT_EQ(ReadBytes(later[f]), before[f]) << later[f];
-    EXPECT_EQ(form->LblX1->Text(), "518"); // the labels are emptied only at the end
+    const std::array<const char*, 7> files = {"Omega.txt", "lamda.txt",  "v.txt",  "lamda-S.txt",
+                                              "v-S.txt",   "FinalV.txt", "V_T.txt"};
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        SCOPED_TRACE(files[f]);
+        TypePatterns(DefaultPatterns);
+        FullRun();
+        std::vector<std::string> before;
+        for (const char* file : files)
+            before.push_back(ReadBytes(file));
+        TypePatterns(SweepingPatterns);
+        form->BtnInit->Click();
+        std::filesystem::remove(files[f]);
+        std::filesystem::create_directory(files[f]);
+        dialogs.errors.clear();
+
+        form->BtnPCA->Click();
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_NE(dialogs.errors[0].find(files[f]), std::string::npos) << dialogs.errors[0];
+        EXPECT_EQ(Now(), (Controls{true, true, false, false, false, false,
+                                   f == 0 ? oldRoof : newRoof, none}));
+        for (std::size_t g = 0; g < files.size(); ++g) {
+            if (g < f) {
+                EXPECT_NE(ReadBytes(files[g]), before[g]) << files[g] << " not written";
+            } else if (g > f) {
+                EXPECT_EQ(ReadBytes(files[g]), before[g]) << files[g] << " written";
+            }
+        }
+
+        std::filesystem::remove(files[f]);
+        form->BtnPCA->Click();
+        EXPECT_EQ(Now(), (Controls{true, true, true, false, true, false, newRoof, none}));
+        form->BtnInput->Click();
+        form->BtnDistance->Click();
+        EXPECT_EQ(Now(), complete);
+        EXPECT_EQ(dialogs.errors.size(), 1u);
+    }
 }
 
 TEST_F(FormTest, ClosingWritesNothing) {

@@ -1,3 +1,4 @@
+#include "DimmedText.h"
 #include "TextColour.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,11 @@ TEST(TextColour, ReadableOnEveryGreyAndDimmedWhenDisabled) {
     // Green weighs most in luminance: black on pure green, white on pure blue.
     EXPECT_EQ(TextColour({0, 255, 0}, true), Grey(0));
     EXPECT_EQ(TextColour({0, 0, 255}, true), Grey(255));
+}
+
+TEST(TextColour, DimmedGreyIsTheOneWorkedOutApart) {
+    for (const DimmedTextRow& row : DimmedText)
+        EXPECT_EQ(TextColour(Grey(row.box), false), Grey(row.text)) << row.box;
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 ; uninstaller listed among the installed programs. Per user: it needs no
 ; administrator, which a teaching tool on a lab or school machine seldom has.
 ; makensis /DVERSION=1.2.3 /DPROGRAM=pca-test.exe /DICON=pca-test.ico
-;          /DOUTFILE=pca-test-1.2.3-setup.exe pca-test.nsi
+;          /DOUTFILE=pca-test-1.2.3-setup.exe [/DSIGN=sign-windows.sh] pca-test.nsi
+; SIGN names a command that signs the file it is given in place; the
+; uninstaller is signed with it as it is made, the setup after it.
 !ifndef VERSION | PROGRAM | ICON | OUTFILE
 !error "VERSION, PROGRAM, ICON and OUTFILE must be defined with /D"
 !endif
@@ -15,7 +17,16 @@ ManifestDPIAware true
 
 !define PRODUCT "PCA Test"
 !define PUBLISHER "PCA Test authors"
+; One fixed key: a setup run again, or a newer version's, replaces the entry
+; in the list of installed programs rather than add one.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; The class of the program's window, which a running PCA Test has.
+!define WINDOW_CLASS "PcaTestForm"
+
+!ifdef SIGN
+!uninstfinalize '"${SIGN}" "%1"' = 0
+!finalize '"${SIGN}" "%1"' = 0
+!endif
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -41,15 +52,29 @@ VIAddVersionKey LegalCopyright "MIT licence"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE English
 
+; Replacing or removing pca-test.exe while it runs would leave a folder half
+; old, half new: the user is asked to close it first. A silent setup has no
+; one to ask; it leaves everything as it was and ends with status 2, as an
+; aborted setup does.
+!macro CloseRunningProgram
+    close_program:
+    FindWindow $0 "${WINDOW_CLASS}"
+    StrCmp $0 0 program_closed
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "${PRODUCT} is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY close_program
+    Abort "${PRODUCT} is running."
+    program_closed:
+!macroend
+
 Section
+    !insertmacro CloseRunningProgram
     SetOutPath "$INSTDIR"
     File "/oname=pca-test.exe" "${PROGRAM}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    ; A shortcut's working folder is the output path when it is made. The
-    ; result files go to the working folder, and the program's is not the
-    ; user's to write to.
-    SetOutPath "$DOCUMENTS"
+    ; A shortcut's working folder is the output path when it is made: the
+    ; program's own, which the program leaves for the user's Documents folder
+    ; as Windows has it when the program starts, wherever OneDrive moved it.
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\pca-test.exe" "" "$INSTDIR\pca-test.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "${PRODUCT}"
@@ -68,6 +93,7 @@ SectionEnd
 ; What the setup put there, and nothing else: the result files in Documents
 ; are the user's.
 Section Uninstall
+    !insertmacro CloseRunningProgram
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$INSTDIR\pca-test.exe"
     Delete "$INSTDIR\uninstall.exe"

@@ -1,9 +1,13 @@
 #include "Application.h"
 
+#include "Display.h"
 #include "FormWindow.h"
 #include "ModalDialogs.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 // QApplication whose notify is the last net for an exception thrown inside an
 // event handler: it is shown in the error dialog and the loop goes on.
@@ -22,8 +26,22 @@ struct TApplication::Toolkit : QApplication {
     ModalDialogs dialogs;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : toolkit(std::make_unique<Toolkit>(argc, argv)) {
+namespace {
+
+// Without a display the program says so and ends, rather than Qt aborting it.
+void EndWithoutDisplay(int argc, char** argv) {
+    const std::string missing = MissingDisplay(argc, argv);
+    if (missing.empty())
+        return;
+    std::fprintf(stderr, "pca-test: %s\n", missing.c_str());
+    std::exit(1);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) {
+    EndWithoutDisplay(argc, argv);
+    toolkit = std::make_unique<Toolkit>(argc, argv);
     SetDialogs(&toolkit->dialogs);
 }
 

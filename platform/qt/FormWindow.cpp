@@ -124,8 +124,12 @@ void QtFormWindow::ChainTabs(const FormLayout& layout) {
     };
     for (const TabStop& stop : TabChain(layout))
         chain(widget.findChild<QWidget*>(QString::fromStdString(stop.name)));
+    // The window starts in its first control as Tab would reach it: a box with
+    // its text selected, so that typing replaces it.
     if (first)
-        first->setFocus();
+        first->setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(first))
+        box->selectAll();
 }
 
 // Without a window manager nobody else places the window.

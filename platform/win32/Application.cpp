@@ -4,6 +4,7 @@
 #include "MessageLoop.h"
 #include "ModalDialogs.h"
 #include "Windows.h"
+#include "WorkingFolder.h"
 
 #include <commctrl.h>
 
@@ -13,6 +14,7 @@ struct TApplication::Toolkit {
 
 // The command line means nothing to the program.
 TApplication::TApplication(int&, char**) : toolkit(std::make_unique<Toolkit>()) {
+    ChooseWorkingFolder();
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     SetDialogs(&toolkit->dialogs);

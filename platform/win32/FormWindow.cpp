@@ -212,7 +212,9 @@ void Win32FormWindow::CentreOnWorkArea() {
 }
 
 // Like a dialog box, the window gives the focus back to the control that had
-// it when the user left, to the first control the first time.
+// it when the user left, to the first control the first time; that one is
+// reached as Tab reaches it, a box with its text selected so that typing
+// replaces it.
 void Win32FormWindow::Activated(WPARAM state) {
     if (LOWORD(state) == WA_INACTIVE) {
         const HWND focused = GetFocus();
@@ -225,11 +227,17 @@ void Win32FormWindow::Activated(WPARAM state) {
     RestoreFocus();
 }
 
+// The first time to the first control, its text selected where it is a box,
+// as a dialog box starts.
 void Win32FormWindow::RestoreFocus() {
-    if (!focus || !IsWindow(focus) || !IsWindowEnabled(focus))
+    const bool first = !focus || !IsWindow(focus) || !IsWindowEnabled(focus);
+    if (first)
         focus = GetNextDlgTabItem(handle, nullptr, FALSE);
-    if (focus)
-        SetFocus(focus);
+    if (!focus)
+        return;
+    SetFocus(focus);
+    if (first && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+        SendMessageW(focus, EM_SETSEL, 0, -1);
 }
 
 LRESULT CALLBACK Win32FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The setup program as a user meets it, under Wine on a private Xvfb, in a
 # prefix of its own in SCRATCH: installed silently, the program started from
-# its Start-menu shortcut and one PCA run clicked through, then the uninstaller
-# run as Windows' list of programs runs it.
+# its Start-menu shortcut and one PCA run clicked through, the setup and the
+# uninstaller refused while it runs, the setup run again once it is closed,
+# then the uninstaller run as Windows' list of programs runs it.
 #   install-use-uninstall.sh SETUP PROGRAM VERSION SHORTCUT_FIELDS FORM_BUTTONS
 #                            FIXTURES SCRATCH
 # PROGRAM is the build's pca-test.exe, FIXTURES the default patterns' result
@@ -62,7 +63,8 @@ wait_until() {
 documents=$(variable USERPROFILE)'\Documents'
 folder=$(variable LOCALAPPDATA)'\Programs\PCA Test'
 shortcut=$(variable APPDATA)'\Microsoft\Windows\Start Menu\Programs\PCA Test.lnk'
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\PCA Test'
+programs='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key=$programs'\PCA Test'
 documents_unix=$(unix_path "$documents")
 folder_unix=$(unix_path "$folder")
 shortcut_unix=$(unix_path "$shortcut")
@@ -93,7 +95,8 @@ for name in "${!expected[@]}"; do
 done
 
 mapfile -t fields < <(windows "$shortcut_fields" "$shortcut")
-want=("$folder\\pca-test.exe" "" "$documents" "$folder\\pca-test.exe,0")
+# Started in its own folder, the program works in Documents.
+want=("$folder\\pca-test.exe" "" "$folder" "$folder\\pca-test.exe,0")
 [ "${fields[*]}" = "${want[*]}" ] ||
     fail "the shortcut holds target, arguments, folder, icon: ${fields[*]@Q}, not ${want[*]@Q}"
 
@@ -121,9 +124,34 @@ if wait_until all_results; then
 else
     fail "the PCA run left only \"$(shopt -s nullglob && cd "$documents_unix" && echo *)\" in Documents"
 fi
+
+# Silent, so nobody can be asked to close the program: both end with status 2
+# and leave everything as it was. The uninstaller runs in place (_?=) to give
+# its status rather than hand over to a copy of itself; NSIS reads that
+# folder unquoted, and Wine quotes an argument with a space: the short form.
+echo "the setup and the uninstaller while the program runs"
+installed() {
+    cmp -s "$program" "$folder_unix/pca-test.exe" && [ -f "$folder_unix/uninstall.exe" ] &&
+        [ -f "$shortcut_unix" ] && key_exists "$key"
+}
+status=0
+windows "$setup" /S || status=$?
+[ "$status" -eq 2 ] || fail "the setup ended with status $status while the program ran, not 2"
+status=0
+windows "$folder\\uninstall.exe" /S "_?=$(windows winepath -s "$folder")" || status=$?
+[ "$status" -eq 2 ] || fail "the uninstaller ended with status $status while the program ran, not 2"
+installed || fail "the setup or the uninstaller changed the installation while the program ran"
+desktop_running "$pid" || fail "the program ended while the setup ran"
+
 xdotool windowfocus --sync "$window" key alt+F4
 ended() { ! desktop_running "$pid"; }
 wait_until ended || fail "Alt+F4 did not end the program"
+
+echo "installing again over the installed program"
+windows "$setup" /S || fail "the setup run again ended with status $?"
+installed || fail "the setup run again left no complete installation"
+entries=$(windows reg query "$programs" /s /v DisplayName | grep -c '    REG_SZ    PCA Test$' || true)
+[ "$entries" -eq 1 ] || fail "the list of installed programs has $entries entries of PCA Test, not 1"
 
 echo "uninstalling silently"
 # The registered command: the quoted program, then its arguments.

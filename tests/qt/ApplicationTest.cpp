@@ -1,9 +1,11 @@
 // The Qt application object: its real modal boxes and its last net for errors.
 #include "DialogRecorder.h"
+#include "QtFormTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,8 @@ public:
             title = box->windowTitle();
             buttons = static_cast<int>(box->buttons().size());
             width = box->width();
+            icon = box->icon();
+            owner = box->parentWidget();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
         });
@@ -33,6 +37,8 @@ public:
 
     QString text, title;
     int buttons = 0, width = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* owner = nullptr;
 
 private:
     QTimer timer;
@@ -44,6 +50,7 @@ TEST(Application, RealMessageBoxHasTextCaptionAndOneOkButton) {
     EXPECT_EQ(answerer.text, "Invalid Inpout");
     EXPECT_EQ(answerer.title, "Error");
     EXPECT_EQ(answerer.buttons, 1);
+    EXPECT_EQ(answerer.icon, QMessageBox::NoIcon);
     // Room for the caption beside a window manager's title-bar buttons.
     EXPECT_GE(answerer.width, 240);
 }
@@ -54,6 +61,24 @@ TEST(Application, RealErrorDialogShowsTheMessage) {
     EXPECT_EQ(answerer.text, "\"x\" is not a valid number");
     EXPECT_EQ(answerer.title, "Error");
     EXPECT_EQ(answerer.buttons, 1);
+    // The icon is what tells it from the program's own "Invalid Inpout" box.
+    EXPECT_EQ(answerer.icon, QMessageBox::Critical);
+}
+
+// The boxes a click on the form brings up belong to the form, which they stay
+// above and centred on, whether or not the window has been activated.
+class QtFormWithItsBoxes : public FormFixture<QtPlatform, ShownDialogs> {};
+
+TEST_F(QtFormWithItsBoxes, BoxesOfTheFormAreOwnedByIt) {
+    QWidget* window = &WidgetOf(form->Window());
+    form->BtnNew->Click();
+    for (const char* text : {"256", "abc"}) {
+        SCOPED_TRACE(text);
+        form->EditX1[0]->SetText(text);
+        BoxAnswerer answerer;
+        window->findChild<QPushButton*>("BtnInit")->click();
+        EXPECT_EQ(answerer.owner, window);
+    }
 }
 
 // An exception from an event handler that no button's click catches still ends

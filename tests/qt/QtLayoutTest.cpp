@@ -100,10 +100,26 @@ TEST_F(QtFormTest, EveryControlHasAnAccessibleName) {
     }
 }
 
-TEST_F(QtFormTest, MarkerIsPaintedInItsFill) {
-    FullRun();
+// Pink inside a black line one pixel wide, all round.
+TEST_F(QtFormTest, MarkerIsPaintedInItsFillWithABlackOutline) {
+    FullRun(); // the default input is nearest to x2
     const QImage image = window->grab().toImage();
-    EXPECT_EQ(image.pixelColor(130 + 24, 167 + 6), QColor(255, 0, 128));
+    const QRect marker(130, Marker.top, Marker.width, Marker.height);
+    const QColor black(0, 0, 0), pink(255, 0, 128);
+    for (int x = marker.left(); x <= marker.right(); ++x) {
+        EXPECT_EQ(image.pixelColor(x, marker.top()), black) << x;
+        EXPECT_EQ(image.pixelColor(x, marker.bottom()), black) << x;
+    }
+    for (int y = marker.top(); y <= marker.bottom(); ++y) {
+        EXPECT_EQ(image.pixelColor(marker.left(), y), black) << y;
+        EXPECT_EQ(image.pixelColor(marker.right(), y), black) << y;
+    }
+    const QRect inside = marker.adjusted(1, 1, -1, -1);
+    for (const QPoint p : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
+                           inside.bottomRight(), inside.center()})
+        EXPECT_EQ(image.pixelColor(p), pink) << p.x() << "," << p.y();
+    // The form's background just outside the line.
+    EXPECT_NE(image.pixelColor(marker.left() - 1, marker.center().y()), black);
 }
 
 TEST_F(QtFormTest, TabChainSkipsDisabledControls) {

@@ -2,9 +2,12 @@
 // keyboard, the focus after an error, the tool's icon.
 #include "QtFormTest.h"
 
-#include "TextColour.h"
+#include "DimmedText.h"
 
 #include <QTest>
+
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -28,9 +31,9 @@ TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
         const int level = box->text().toInt();
         const QPalette palette = box->palette();
         EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base), QColor(level, level, level));
-        const int full = TextColour({level, level, level}, true).red;
+        const int full = level < 128 ? 255 : 0;
         EXPECT_EQ(palette.color(QPalette::Active, QPalette::Text), QColor(full, full, full));
-        const int dimmed = TextColour({level, level, level}, false).red;
+        const int dimmed = DimmedTextOn(level);
         EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text),
                   QColor(dimmed, dimmed, dimmed));
         EXPECT_EQ(box->grab().toImage().pixelColor(3, box->height() / 2),
@@ -60,6 +63,16 @@ protected:
     }
 };
 
+// The window starts in box 1 of x1 as Tab would reach it: typing replaces
+// its text.
+TEST_F(ActiveWindow, WindowStartsInTheFirstBoxWithItsTextSelected) {
+    QLineEdit* box = Box("EditX1", 1);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "225");
+    QTest::keyClick(box, Qt::Key_9);
+    EXPECT_EQ(box->text(), "9");
+}
+
 TEST_F(ActiveWindow, EnterPressesTheFocusedButton) {
     Press(Button("BtnNew"), Qt::Key_Return);
     EXPECT_TRUE(Button("BtnInit")->isEnabled());
@@ -85,6 +98,42 @@ TEST_F(ActiveWindow, RefusedBoxHasTheFocusWithItsTextSelected) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), Box("EditX2", 7));
     EXPECT_EQ(Box("EditX2", 7)->selectedText(), "abc");
+}
+
+// A run that stops at a file shuts matching until a run completes.
+TEST_F(QtFormTest, FailedPcaRunShutsMatchingUntilARunCompletes) {
+    FullRun();
+    std::filesystem::remove("v.txt");
+    std::filesystem::create_directory("v.txt");
+    Box("EditX1", 1)->setText("100");
+    Button("BtnInit")->click();
+    Button("BtnPCA")->click();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("\"v.txt\""), std::string::npos) << dialogs.errors[0];
+    auto matching = [this] {
+        return std::vector<bool>{Button("BtnInput")->isEnabled(),
+                                 Button("BtnDistance")->isEnabled(), Box("EditY", 1)->isEnabled(),
+                                 Box("EditY", 9)->isEnabled()};
+    };
+    EXPECT_EQ(matching(), std::vector<bool>(4, false));
+    EXPECT_FALSE(Find("Shape1")->isVisible());
+    auto distances = [this] {
+        std::vector<QString> texts;
+        for (const char* label : {"LblX1", "LblX2", "LblX3", "LblX4"})
+            texts.push_back(Label(label)->text());
+        return texts;
+    };
+    EXPECT_EQ(distances(), std::vector<QString>(4));
+
+    std::filesystem::remove("v.txt");
+    Button("BtnPCA")->click();
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(matching(), (std::vector<bool>{true, false, true, true}));
+    Button("BtnInput")->click();
+    Button("BtnDistance")->click();
+    // Those of a complete run on these patterns.
+    EXPECT_EQ(distances(), (std::vector<QString>{"391", "29", "665", "622"}));
+    EXPECT_TRUE(Find("Shape1")->isVisible());
 }
 
 TEST_F(QtFormTest, WindowCarriesTheToolsIcon) {

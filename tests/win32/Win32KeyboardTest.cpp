@@ -58,8 +58,17 @@ std::vector<std::string> Boxes(const char* grid, int from = 1) {
     return names;
 }
 
+// The window starts in box 1 of x1 as Tab would reach it: typing replaces
+// its text.
+TEST_F(Win32Keyboard, WindowStartsInTheFirstBoxWithItsTextSelected) {
+    ASSERT_EQ(Focused(), "EditX1_1");
+    EXPECT_EQ(SelectionOf(Box("EditX1", 1)), Selection(0, 3)); // "225"
+    PostMessageW(GetFocus(), WM_CHAR, L'9', 1);
+    Pump();
+    EXPECT_EQ(TextOf(Box("EditX1", 1)), "9");
+}
+
 TEST_F(Win32Keyboard, TabFollowsTheTabOrderSkippingDisabledControls) {
-    EXPECT_EQ(Focused(), "EditX1_1"); // where the window starts
     std::vector<std::string> training = Boxes("EditX1", 2);
     for (const char* grid : {"EditX2", "EditX3", "EditX4"})
         for (const std::string& name : Boxes(grid))

@@ -6,7 +6,7 @@
 #include "Pixels.h"
 #include "Win32FormTest.h"
 
-#include "TextColour.h"
+#include "DimmedText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -97,8 +97,7 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
             const Colours colours = ColoursOf(window, box, WM_CTLCOLOREDIT);
             EXPECT_EQ(colours.background, Grey(level));
             EXPECT_EQ(colours.fill, Grey(level));
-            const Rgb ink = TextColour({level, level, level}, true);
-            EXPECT_EQ(colours.text, RGB(ink.red, ink.green, ink.blue));
+            EXPECT_EQ(colours.text, Grey(level < 128 ? 255 : 0));
             // Inside the client area away from the text, and the ring between
             // it and the frame's border line.
             // Inside the client area away from the text, up to the frame's line,
@@ -136,7 +135,7 @@ TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
         ASSERT_FALSE(IsWindowEnabled(box));
         const int level = std::stoi(TextOf(box));
         SCOPED_TRACE(level);
-        const int dimmed = TextColour({level, level, level}, false).red;
+        const int dimmed = DimmedTextOn(level);
         const Colours colours = ColoursOf(window, box, WM_CTLCOLORSTATIC);
         EXPECT_EQ(colours.background, Grey(level));
         EXPECT_EQ(colours.text, Grey(dimmed));
@@ -406,6 +405,41 @@ TEST_F(Win32FormTest, UnwritableResultFileLeavesTheProgramRunning) {
     EXPECT_TRUE(IsWindowEnabled(Handle("BtnInput")));
     EXPECT_EQ(ReadBytes("Omega.txt"),
               ReadBytes(std::filesystem::path(RESULT_FIXTURES_DIR) / "default" / "Omega.txt"));
+}
+
+// A run that stops at a file shuts matching until a run completes.
+TEST_F(Win32FormTest, FailedPcaRunShutsMatchingUntilARunCompletes) {
+    FullRun();
+    std::filesystem::remove("v.txt");
+    std::filesystem::create_directory("v.txt");
+    Type(Box("EditX1", 1), "100");
+    Click("BtnInit");
+    Click("BtnPCA");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("\"v.txt\""), std::string::npos) << dialogs.errors[0];
+    auto matching = [this] {
+        std::vector<bool> enabled;
+        for (const char* name : {"BtnInput", "BtnDistance", "EditY_1", "EditY_9"})
+            enabled.push_back(IsWindowEnabled(Handle(name)));
+        return enabled;
+    };
+    EXPECT_EQ(matching(), std::vector<bool>(4, false));
+    EXPECT_FALSE(IsWindowVisible(Handle("Shape1")));
+    for (const char* label : {"LblX1", "LblX2", "LblX3", "LblX4"})
+        EXPECT_EQ(TextOf(Handle(label)), "") << label;
+
+    std::filesystem::remove("v.txt");
+    Click("BtnPCA");
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(matching(), (std::vector<bool>{true, false, true, true}));
+    Click("BtnInput");
+    Click("BtnDistance");
+    std::vector<std::string> distances;
+    for (const char* label : {"LblX1", "LblX2", "LblX3", "LblX4"})
+        distances.push_back(TextOf(Handle(label)));
+    // Those of a complete run on these patterns.
+    EXPECT_EQ(distances, (std::vector<std::string>{"391", "29", "665", "622"}));
+    EXPECT_TRUE(IsWindowVisible(Handle("Shape1")));
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#include "Application.h"
+
+#include "FormWindow.h"
+#include "ModalDialogs.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, page_run, (), { Page.run(); });
+// clang-format on
+
+} // namespace
+
+struct TApplication::Toolkit {
+    ModalDialogs dialogs;
+};
+
+TApplication::TApplication(int&, char**) : toolkit(std::make_unique<Toolkit>()) {
+    SetDialogs(&toolkit->dialogs);
+}
+
+TApplication::~TApplication() {
+    SetDialogs(nullptr);
+}
+
+std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout) {
+    return CreateWebFormWindow(layout);
+}
+
+// The browser runs the page's events: main ends here without returning, so
+// that the application and the form stay for the handlers the events call.
+int TApplication::Run() {
+    page_run();
+    emscripten_exit_with_live_runtime();
+    return 0;
+}

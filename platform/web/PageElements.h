@@ -1,0 +1,30 @@
+#ifndef PLATFORM_WEB_PAGEELEMENTS_H
+#define PLATFORM_WEB_PAGEELEMENTS_H
+
+// The page's elements as the C++ side reaches them: the page script (page.js)
+// knows each by a number.
+
+#include "FormLayout.h"
+
+#include <string>
+
+namespace PageElements {
+
+// The element of the form's control `name`, which the page's markup holds.
+int Find(const std::string& name);
+
+bool Enabled(int element);
+void SetEnabled(int element, bool enabled);
+bool Visible(int element);
+void SetVisible(int element, bool visible);
+int Left(int element);
+void SetLeft(int element, int left);
+std::string Text(int element);
+void SetText(int element, const std::string& text);
+// The background and the text colours enabled and disabled.
+void SetColours(int element, Rgb background, Rgb text, Rgb disabledText);
+void FocusAndSelectAll(int element);
+
+} // namespace PageElements
+
+#endif

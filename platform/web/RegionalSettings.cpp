@@ -1,0 +1,31 @@
+#include "RegionalSettings.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// clang-format off
+EM_JS(char*, page_number_separator, (int decimal), {
+    return Page.newString(Page.numberSeparators()[decimal ? "decimal" : "group"]);
+});
+// clang-format on
+
+std::string Separator(bool decimal) {
+    const std::unique_ptr<char, decltype(&std::free)> text(page_number_separator(decimal),
+                                                           &std::free);
+    return text.get();
+}
+
+} // namespace
+
+// A page has no C locale: the separators are those the browser's language
+// writes numbers with.
+void LoadRegionalSettings() {
+    const std::string decimal = Separator(true);
+    if (!decimal.empty())
+        Regional.decimalSeparator = decimal;
+    Regional.thousandsSeparator = Separator(false);
+}

@@ -1,0 +1,60 @@
+#ifndef PLATFORM_WEB_WEBCONTROLS_H
+#define PLATFORM_WEB_WEBCONTROLS_H
+
+// The form's controls over the page's elements, which the page keeps.
+
+#include "Controls.h"
+#include "PageElements.h"
+
+#include <utility>
+
+template <typename Interface> class WebControl : public Interface {
+public:
+    // The element's number and the control's names; the edits' interface
+    // takes their accessible name too.
+    template <typename... Names>
+    explicit WebControl(int element, Names&&... names)
+        : Interface(std::forward<Names>(names)...), element(element) {}
+
+    bool Enabled() const override { return PageElements::Enabled(element); }
+    void SetEnabled(bool enabled) override { PageElements::SetEnabled(element, enabled); }
+    bool Visible() const override { return PageElements::Visible(element); }
+    void SetVisible(bool visible) override { PageElements::SetVisible(element, visible); }
+    int Left() const override { return PageElements::Left(element); }
+    void SetLeft(int left) override { PageElements::SetLeft(element, left); }
+
+protected:
+    int element;
+};
+
+template <typename Interface> class WebTextControl : public WebControl<Interface> {
+public:
+    using WebControl<Interface>::WebControl;
+    std::string Text() const override { return PageElements::Text(this->element); }
+    void SetText(const std::string& text) override { PageElements::SetText(this->element, text); }
+};
+
+using WebLabel = WebTextControl<TLabel>;
+using WebShape = WebControl<TShape>;
+
+// A button the page's clicks, taps and key presses reach: Space and Enter
+// press a focused button as the browser's own buttons do.
+class WebButton : public WebTextControl<TButton> {
+public:
+    WebButton(int element, std::string name);
+    ~WebButton() override;
+};
+
+class WebEdit : public WebTextControl<TEdit> {
+public:
+    WebEdit(int element, std::string name, std::string accessibleName)
+        : WebTextControl(element, std::move(name), std::move(accessibleName)) {}
+    Rgb Colour() const override { return colour; }
+    void SetColour(Rgb colour) override;
+    void FocusAndSelectAll() override { PageElements::FocusAndSelectAll(element); }
+
+private:
+    Rgb colour = {255, 255, 255}; // a box's own white until painted
+};
+
+#endif
