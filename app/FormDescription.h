@@ -12,7 +12,9 @@
 namespace FormDescription {
 
 constexpr Rgb Teal = {0, 128, 128};
-constexpr BoxSpec Box = {25, 21, 30};
+// Korean input, which Windows offers as the keyboard layouts of the Korean
+// language.
+constexpr BoxSpec Box = {25, 21, 30, "한국어 입력 시스템 (IME 2000)"};
 
 // Where "MS Sans Serif" is missing, Liberation Sans has its widths, so "255"
 // still fits a box.

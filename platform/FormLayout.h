@@ -55,6 +55,9 @@ struct GridSpec {
 
 struct BoxSpec {
     int width, height, spacing; // spacing: from one box's left (top) to the next
+    // The input-method editor the boxes are typed with: where a platform has
+    // it, a box with the focus switches to it.
+    const char* inputMethod;
 };
 
 struct ShapeSpec {

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The picture of the Windows build in the README: the window under Wine on a
 # private Xvfb after a full run with the default patterns (New, 1., 2., 3.,
-# 4.), its client area as the Linux picture shows it.
-#   screenshot-windows.sh PROGRAM FORM_BUTTONS OUT.png
+# 4.), its client area as the Linux picture shows it; at 96 dots per inch
+# unless DPI is given.
+#   screenshot-windows.sh PROGRAM FORM_BUTTONS OUT.png [DPI]
 set -euo pipefail
-program=$(realpath "$1") form_buttons=$(realpath "$2") out=$3
+program=$(realpath "$1") form_buttons=$(realpath "$2") out=$3 dpi=${4:-96}
 
 source "$(dirname "$0")/virtual-desktop.sh"
 work=$(mktemp -d)
 trap 'desktop_stop; rm -rf "$work"' EXIT
 desktop_start "$work"
-desktop_wine "$work"
+desktop_wine "$work" "$dpi"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # The result files go to the working folder.

@@ -3,14 +3,16 @@
 # (tools/xvfb.sh) and, for Windows programs, a Wine prefix booted on it
 # (tools/wine-prefix.sh), inside a scratch folder of the caller's.
 #   desktop_start FOLDER         starts the Xvfb, exports DISPLAY
-#   desktop_wine FOLDER          a new prefix FOLDER/prefix at 96 dots per inch,
+#   desktop_wine FOLDER [DPI]    a new prefix FOLDER/prefix at DPI dots per inch
+#                                (96 unless given),
 #                                FOLDER/home its home folder, its server running;
 #                                exports what wine needs to run programs in it
 #   desktop_window TITLE PID     waits for PID's visible window TITLE, prints its id
 #   desktop_running PID          whether PID runs
 #   desktop_read_places FORM_BUTTONS
 #                                reads the size of the form's client area and
-#                                its buttons' places from that Windows program
+#                                its buttons' places from that Windows program,
+#                                in the pixels of the prefix's DPI
 #   desktop_client_area WINDOW   prints the client area's width, height, left
 #                                and top in WINDOW
 #   desktop_click_buttons WINDOW NAME...
@@ -35,7 +37,8 @@ desktop_wine() {
     export HOME=$1/home WINEPREFIX=$desktop_prefix WINEDEBUG=-all
     # No Mono or Gecko, and no copies of Start-menu shortcuts in the Linux menu.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    "$desktop_tools/wine-prefix.sh" create "$WINEPREFIX" "$desktop_xvfb" 96
+    desktop_dpi=${2:-96}
+    "$desktop_tools/wine-prefix.sh" create "$WINEPREFIX" "$desktop_xvfb" "$desktop_dpi"
 }
 
 desktop_window() {
@@ -65,8 +68,10 @@ desktop_running() {
 desktop_read_places() {
     local name x y
     declare -gA desktop_places=()
+    # As the window scales the form's pixels: rounded to the nearest.
+    local dpi=${desktop_dpi:-96}
     while read -r name x y; do
-        desktop_places[$name]="$x $y"
+        desktop_places[$name]="$(((x * dpi + 48) / 96)) $(((y * dpi + 48) / 96))"
     done < <(wine "$1" </dev/null | tr -d '\r')
     [ -n "${desktop_places[client]:-}" ] || {
         echo "$1 printed no places" >&2

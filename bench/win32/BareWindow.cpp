@@ -64,7 +64,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         CreateWindowExW(WS_EX_DLGMODALFRAME, type.lpszClassName, ToUtf16(Form.caption).c_str(),
                         FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                         frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
-    FontCache fonts(Form, Dpi{});
+    FontCache fonts(Layout, Dpi{});
     for (const LabelSpec& label : Labels)
         AddLabel(form, label, fonts);
     for (const ButtonSpec& button : Buttons)

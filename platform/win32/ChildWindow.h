@@ -1,21 +1,26 @@
 #ifndef PLATFORM_WIN32_CHILDWINDOW_H
 #define PLATFORM_WIN32_CHILDWINDOW_H
 
+#include "AccessibleNames.h"
 #include "Brushes.h"
 #include "Dpi.h"
 #include "Fonts.h"
+#include "KeyboardLayouts.h"
 #include "Windows.h"
 
 #include <memory>
 #include <string>
 
 // What the controls of one form window share: the window's DPI and the fonts
-// and brushes made for it.
+// and brushes made for it, the screen readers' names of its controls, the
+// keyboard layout of its boxes.
 struct FormResources {
     FontSpec formFont; // of the buttons and boxes
     Dpi dpi;
     std::unique_ptr<FontCache> fonts;
     BrushCache brushes;
+    AccessibleNames names;
+    KoreanInput input;
 };
 
 // A place in form pixels.

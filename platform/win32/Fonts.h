@@ -6,38 +6,56 @@
 #include "Windows.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+// The characters `font` draws, as its own report gives them: that of a
+// bitmap face taken to be Latin-1 alone, as it may report glyphs (also to
+// GetGlyphIndicesW) for characters that it draws as boxes.
+std::vector<WCRANGE> CharactersOf(HDC dc, HFONT font);
+bool Covers(const std::vector<WCRANGE>& characters, std::wstring_view text);
+// A font like `like` in the first Korean face that draws all of `text`, for
+// the caller to delete; null where no such face is installed.
+HFONT KoreanFontLike(HDC dc, const LOGFONTW& like, std::wstring_view text);
+
 // The fonts of a form at one DPI, made when first asked for and freed with the
 // cache; a window that moves to another DPI makes a new cache.
 class FontCache {
 public:
-    FontCache(const FormSpec& form, Dpi dpi);
+    // For the form's font and those of its labels.
+    FontCache(const FormLayout& layout, Dpi dpi);
     ~FontCache();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The form's font in `style`: the first of its families that is installed
-    // and draws that height.
+    // The form's font in `style`, in its face at this DPI.
     HFONT Get(FontSpec style);
-    // That font, or where it lacks a glyph of `text` a Korean face that has
-    // them all.
+    // That font, or where it lacks a character of `text` a Korean face that
+    // has them all.
     HFONT ForText(FontSpec style, std::wstring_view text);
+    // The face of the form at this DPI: the first of its families that is
+    // installed and draws every height the form asks for, so that one scale
+    // never mixes faces.
+    const std::wstring& Face();
 
 private:
     HFONT Font(const std::wstring& face, FontSpec style);
     bool Installed(const std::wstring& face);
     bool DrawsHeight(HFONT font, int pixels) const;
-    bool HasGlyphs(HFONT font, std::wstring_view text) const;
+    bool HasGlyphs(HFONT font, std::wstring_view text);
 
     std::vector<std::wstring> families;
+    std::vector<FontSpec> styles; // every font the form asks for
     Dpi dpi;
     HDC dc; // for measuring, with no window behind it
+    std::optional<std::wstring> face;
     std::map<std::tuple<std::wstring, int, bool>, HFONT> fonts;
     std::map<std::wstring, bool> installed;
+    // The characters each font draws, as ranges of its own report.
+    std::map<HFONT, std::vector<WCRANGE>> coverage;
 };
 
 #endif

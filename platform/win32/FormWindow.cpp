@@ -40,19 +40,28 @@ private:
     template <typename Control, typename... Arguments> void Create(Arguments&&... arguments);
     void SetIcons();
     void ChangeDpi(UINT dotsPerInch);
+    SIZE FrameSize(UINT dotsPerInch) const;
+    void SizeFrame();
     void FitFrame();
     void CentreOnWorkArea();
     void Activated(WPARAM state);
+    void RestoreFocus();
 
-    FormSpec form;
+    const FormLayout layout;
+    const FormSpec& form = layout.form;
     HWND handle = nullptr;
     FormResources resources;
     std::vector<ChildWindow*> children; // in the order they were created
     HWND focus = nullptr;               // the control that had it when the window was left
     bool shown = false;
+    // What the frame around the client area measured beyond what Windows
+    // foretells for it when the window was made: nothing on Windows.
+    SIZE frameSurplus{};
+    // Loaded in the sizes of the window's DPI, and freed with it.
+    HICON icons[2] = {};
 };
 
-Win32FormWindow::Win32FormWindow(const FormLayout& layout) : form(layout.form) {
+Win32FormWindow::Win32FormWindow(const FormLayout& layout) : layout(layout) {
     resources.formFont = form.font;
     CreateWindowExW(FrameExtendedStyle, FormClass(), ToUtf16(form.caption).c_str(), FrameStyle,
                     CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
@@ -60,16 +69,22 @@ Win32FormWindow::Win32FormWindow(const FormLayout& layout) : form(layout.form) {
     if (!handle)
         throw std::runtime_error("Windows could not create the window");
     resources.dpi = {GetDpiForWindow(handle)};
-    resources.fonts = std::make_unique<FontCache>(form, resources.dpi);
+    resources.fonts = std::make_unique<FontCache>(layout, resources.dpi);
     SetIcons();
     CreateControls(layout);
-    FitFrame();
+    SizeFrame();
     CentreOnWorkArea();
+    // As a dialog box starts: focus rectangles and access keys shown or not
+    // as the last input, mouse or keyboard, asks for.
+    SendMessageW(handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
 }
 
 Win32FormWindow::~Win32FormWindow() {
     if (handle)
         DestroyWindow(handle);
+    for (HICON icon : icons)
+        if (icon)
+            DestroyIcon(icon);
 }
 
 const wchar_t* Win32FormWindow::FormClass() {
@@ -117,14 +132,18 @@ void Win32FormWindow::Show() {
 }
 
 // The caption of a window with a dialog frame shows an icon only when it is
-// given one.
+// given one: the small one there, the large one in Alt+Tab and the taskbar,
+// each made from the image of its size at the window's DPI. Not LR_SHARED:
+// Windows then hands out the first size it loaded for any size asked.
 void Win32FormWindow::SetIcons() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     for (auto [which, size] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
         const int pixels = GetSystemMetricsForDpi(size, resources.dpi.dotsPerInch);
-        const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(ToolIconId), IMAGE_ICON, pixels,
-                                       pixels, LR_SHARED);
+        const auto icon = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(ToolIconId), IMAGE_ICON, pixels, pixels, 0));
         SendMessageW(handle, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        if (const HICON previous = std::exchange(icons[which], icon))
+            DestroyIcon(previous);
     }
 }
 
@@ -133,24 +152,51 @@ void Win32FormWindow::SetIcons() {
 void Win32FormWindow::ChangeDpi(UINT dotsPerInch) {
     resources.dpi = {dotsPerInch};
     const auto previous =
-        std::exchange(resources.fonts, std::make_unique<FontCache>(form, resources.dpi));
+        std::exchange(resources.fonts, std::make_unique<FontCache>(layout, resources.dpi));
     for (ChildWindow* child : children)
         child->Place();
     SetIcons();
 }
 
-// The frame as wide as Windows draws it around the client area at the
-// window's DPI, measured rather than foretold.
-void Win32FormWindow::FitFrame() {
+// The window's size for the form's client area at `dotsPerInch`: the frame
+// that AdjustWindowRectExForDpi foretells for that DPI, which is Windows' own
+// (a DPI change is answered before it happens, so it cannot be measured
+// then), and what was measured beyond it when the window was made.
+SIZE Win32FormWindow::FrameSize(UINT dotsPerInch) const {
+    const Dpi dpi{dotsPerInch};
+    RECT frame{0, 0, dpi.Pixels(form.clientWidth), dpi.Pixels(form.clientHeight)};
+    AdjustWindowRectExForDpi(&frame, FrameStyle, FALSE, FrameExtendedStyle, dotsPerInch);
+    return {frame.right - frame.left + frameSurplus.cx, frame.bottom - frame.top + frameSurplus.cy};
+}
+
+// Windows draws the frame it foretells. A system where a window manager
+// draws its own (Wine's X11 driver) may not, which shows as a client area of
+// another size than foretold: the difference is measured once here.
+void Win32FormWindow::SizeFrame() {
+    const SIZE foretold = FrameSize(resources.dpi.dotsPerInch);
+    SetWindowPos(handle, nullptr, 0, 0, foretold.cx, foretold.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitFrame();
     RECT frame{};
     GetWindowRect(handle, &frame);
+    frameSurplus = {frame.right - frame.left - foretold.cx, frame.bottom - frame.top - foretold.cy};
+}
+
+// Makes the client area the form's size at the window's DPI, as measured:
+// also where the frame did not come out as foretold, as under Wine after a
+// DPI change, whose frames keep the DPI the program started with.
+void Win32FormWindow::FitFrame() {
     RECT client{};
     GetClientRect(handle, &client);
-    const int width =
-        frame.right - frame.left - client.right + resources.dpi.Pixels(form.clientWidth);
-    const int height =
-        frame.bottom - frame.top - client.bottom + resources.dpi.Pixels(form.clientHeight);
-    SetWindowPos(handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int missingWidth = resources.dpi.Pixels(form.clientWidth) - client.right;
+    const int missingHeight = resources.dpi.Pixels(form.clientHeight) - client.bottom;
+    if (missingWidth == 0 && missingHeight == 0)
+        return;
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    SetWindowPos(handle, nullptr, 0, 0, frame.right - frame.left + missingWidth,
+                 frame.bottom - frame.top + missingHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32FormWindow::CentreOnWorkArea() {
@@ -178,9 +224,17 @@ void Win32FormWindow::Activated(WPARAM state) {
     }
     if (HIWORD(state)) // minimised
         return;
+    RestoreFocus();
+}
+
+// The first time to the first control, its text selected where it is a box,
+// as a dialog box starts.
+void Win32FormWindow::RestoreFocus() {
     const bool first = !focus || !IsWindow(focus) || !IsWindowEnabled(focus);
     if (first)
         focus = GetNextDlgTabItem(handle, nullptr, FALSE);
+    if (!focus)
+        return;
     SetFocus(focus);
     if (first && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
         SendMessageW(focus, EM_SETSEL, 0, -1);
@@ -230,6 +284,17 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         Activated(wParam);
         return 0;
+    case WM_SETFOCUS: {
+        // The form itself takes no input: as a dialog box does, it hands the
+        // focus on to the control that had it, the one that just lost it to
+        // the form, or when restored from the taskbar the one that had it
+        // when the window was left.
+        const auto lost = reinterpret_cast<HWND>(wParam);
+        if (lost && IsChild(window, lost))
+            focus = lost;
+        RestoreFocus();
+        return 0;
+    }
     case FormShownMessage:
         for (ChildWindow* child : children)
             child->FormShown();
@@ -239,6 +304,13 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(window);
         PostQuitMessage(0);
         return 0;
+    case WM_GETDPISCALEDSIZE: {
+        // The form's exact size at the new DPI, which scaling the present
+        // one would miss by the rounding of each length and the frame's
+        // parts, which do not scale alike.
+        *reinterpret_cast<SIZE*>(lParam) = FrameSize(static_cast<UINT>(wParam));
+        return TRUE;
+    }
     case WM_DPICHANGED: {
         ChangeDpi(LOWORD(wParam));
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -248,6 +320,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         FitFrame();
         return 0;
     }
+    case WM_DESTROY:
+        // Before the controls go, whose names these are.
+        resources.names.ClearAll();
+        break;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         handle = nullptr;

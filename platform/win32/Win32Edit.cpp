@@ -23,18 +23,38 @@ Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, in
            WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (grid.enabled ? 0u : WS_DISABLED),
            WS_EX_CLIENTEDGE, id},
           {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
-          resources, BoxName(grid, box), BoxAccessibleName(grid, box)) {}
+          resources, BoxName(grid, box), BoxAccessibleName(grid, box)),
+      koreanInput(boxes.inputMethod != nullptr) {}
 
-// Screen readers name an edit box after the static text just before it, so
-// each box gets one that says which box it is and is never shown; 45 more
-// windows, made once the form is on screen.
+// Once the form is on screen and before it is first painted (posted messages
+// come before WM_PAINT): the frame made one pixel wide, and the name for
+// screen readers, which would take the static text before the box, which
+// says nothing of which box it is.
 void Win32Edit::FormShown() {
-    const HWND name =
-        CreateWindowExW(0, L"STATIC", ToUtf16(AccessibleName()).c_str(), WS_CHILD | SS_NOPREFIX, 0,
-                        0, 0, 0, GetParent(handle), nullptr, GetModuleHandleW(nullptr), nullptr);
-    const HWND above = GetWindow(handle, GW_HWNDPREV);
-    SetWindowPos(name, above ? above : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowSubclass(handle, Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resources.names.Set(handle, ToUtf16(AccessibleName()));
+}
+
+void Win32Edit::Command(WORD code) {
+    switch (code) {
+    case EN_CHANGE:
+        ApplyFont(); // Korean text typed or pasted in takes a face that draws it
+        break;
+    case EN_SETFOCUS:
+        if (koreanInput)
+            resources.input.BoxFocused();
+        break;
+    case EN_KILLFOCUS:
+        resources.input.BoxLeft();
+        break;
+    }
+}
+
+void Win32Edit::SetText(const std::string& text) {
+    SetWindowTextUtf8(handle, text);
+    ApplyFont();
 }
 
 Rgb Win32Edit::Colour() const {
@@ -42,12 +62,8 @@ Rgb Win32Edit::Colour() const {
 }
 
 void Win32Edit::SetColour(Rgb value) {
-    // Until a box has a colour of its own the edit paints itself; the
-    // subclass comes with the first colour, which keeps it out of start-up.
-    if (!colour)
-        SetWindowSubclass(handle, Paint, 0, reinterpret_cast<DWORD_PTR>(this));
     colour = value;
-    RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void Win32Edit::FocusAndSelectAll() {
@@ -56,10 +72,13 @@ void Win32Edit::FocusAndSelectAll() {
 }
 
 void Win32Edit::ApplyFont() {
-    SetFont(resources.fonts->Get(resources.formFont));
+    const HFONT font = resources.fonts->ForText(resources.formFont, WideWindowText(handle));
+    if (reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)) == font)
+        return;
+    SetFont(font);
     // A new font brings its own margins, which leave a 25-pixel box too
-    // little room for "255" in some faces; inside its sunken frame the edit
-    // keeps a pixel free on either side anyway.
+    // little room for "255" in some faces; inside its frame the edit keeps a
+    // pixel free on either side anyway.
     SendMessageW(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
@@ -71,20 +90,22 @@ HBRUSH Win32Edit::Colours(HDC dc) {
     return resources.brushes.Get(*colour);
 }
 
-// A painted box is painted whole: the themed frame draws a ring in the window
-// colour inside its border, and a disabled edit draws its text in the system's
-// grey, whatever colour its parent chose.
-LRESULT CALLBACK Win32Edit::Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR self) {
+// The frame one pixel wide, the line that the themed frame draws: a sunken
+// frame's second pixel would be blank and leave a 25-pixel box too little
+// room for "33,5". And a disabled painted box draws its text in the colour
+// its parent chose, where the edit would take the system's grey.
+LRESULT CALLBACK Win32Edit::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self) {
     return Guarded([&]() -> LRESULT {
         auto* edit = reinterpret_cast<Win32Edit*>(self);
         switch (message) {
-        case WM_NCPAINT: {
-            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-            if (edit->colour)
-                edit->PaintFrameRing();
-            return result;
-        }
+        case WM_NCCALCSIZE:
+            if (wParam) {
+                auto* sizes = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+                InflateRect(&sizes->rgrc[0], -1, -1);
+                return 0;
+            }
+            break;
         case WM_PAINT:
             if (edit->colour && !IsWindowEnabled(window)) {
                 edit->PaintDisabled();
@@ -92,26 +113,11 @@ LRESULT CALLBACK Win32Edit::Paint(HWND window, UINT message, WPARAM wParam, LPAR
             }
             break;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(window, Paint, 0);
+            RemoveWindowSubclass(window, Subclass, 0);
             break;
         }
         return DefSubclassProc(window, message, wParam, lParam);
     });
-}
-
-void Win32Edit::PaintFrameRing() {
-    RECT frame{};
-    GetWindowRect(handle, &frame);
-    RECT client{};
-    GetClientRect(handle, &client);
-    MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    OffsetRect(&client, -frame.left, -frame.top);
-    OffsetRect(&frame, -frame.left, -frame.top);
-    InflateRect(&frame, -1, -1); // inside the border line
-    const HDC dc = GetWindowDC(handle);
-    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    FillRect(dc, &frame, resources.brushes.Get(*colour));
-    ReleaseDC(handle, dc);
 }
 
 void Win32Edit::PaintDisabled() {

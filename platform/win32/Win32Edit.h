@@ -12,21 +12,22 @@ public:
               FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
-    void SetText(const std::string& text) override { SetWindowTextUtf8(handle, text); }
+    void SetText(const std::string& text) override;
     Rgb Colour() const override;
     void SetColour(Rgb colour) override;
     void FocusAndSelectAll() override;
     void ApplyFont() override;
     HBRUSH Colours(HDC dc) override;
+    void Command(WORD code) override;
     void FormShown() override;
 
 private:
-    static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR self);
-    void PaintFrameRing();
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self);
     void PaintDisabled();
 
     std::optional<Rgb> colour; // the window colour until a value is accepted
+    bool koreanInput;          // typed with the Korean layout where there is one
 };
 
 #endif

@@ -1,8 +1,12 @@
 // The Win32 application object: its real message boxes, its message loop and
 // the net under every window procedure.
+#include "BitmapSansSerif.h"
 #include "TestApplication.h"
 #include "Win32FormTest.h"
 
+#include "win32/Fonts.h"
+
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -20,10 +24,15 @@ public:
 
     std::string title;
     std::vector<std::string> texts; // of its static controls
+    std::wstring textFace;          // the face the last of them is drawn in
+    bool textFits = false;          // whole in its control
     int buttons = 0;
     bool errorIcon = false;
     HWND owner = nullptr;
     bool ownerEnabled = true;
+    RECT frame{};      // of the box, on the screen
+    RECT ownerFrame{}; // of its owner
+    int okMiddle = 0;  // of its button, from the middle of the box's client area
 
 private:
     void Answer() {
@@ -38,7 +47,14 @@ private:
         title = TextOf(box);
         owner = GetWindow(box, GW_OWNER);
         ownerEnabled = IsWindowEnabled(owner);
+        GetWindowRect(box, &frame);
+        GetWindowRect(owner, &ownerFrame);
         EnumChildWindows(box, NoteControl, reinterpret_cast<LPARAM>(this));
+        RECT client{}, button{};
+        GetClientRect(box, &client);
+        GetWindowRect(ok, &button);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
+        okMiddle = (button.left + button.right) / 2 - client.right / 2;
         SendMessageW(ok, BM_CLICK, 0, 0);
     }
 
@@ -64,6 +80,18 @@ private:
                 answerer->errorIcon = icon && icon == LoadIconW(nullptr, IDI_ERROR);
             } else if (GetWindowTextLengthW(control) > 0) {
                 answerer->texts.push_back(TextOf(control));
+                const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+                answerer->textFace = FaceOf(font);
+                const std::wstring text = ToUtf16(TextOf(control));
+                const HDC dc = GetDC(control);
+                const HGDIOBJ previous = SelectObject(dc, font);
+                RECT needed{}, client{};
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                          DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+                SelectObject(dc, previous);
+                ReleaseDC(control, dc);
+                GetClientRect(control, &client);
+                answerer->textFits = needed.right <= client.right && needed.bottom <= client.bottom;
             }
         }
         return TRUE;
@@ -86,6 +114,13 @@ TEST_F(RealDialogs, MessageBoxHasTextCaptionAndOneOkButtonOwnedByTheWindow) {
         EXPECT_FALSE(answerer.errorIcon);
         EXPECT_EQ(answerer.owner, window);
         EXPECT_FALSE(answerer.ownerEnabled); // modal
+        // Wide enough for its caption, over the window, its button in the middle.
+        const RECT& frame = answerer.frame;
+        const RECT& owner = answerer.ownerFrame;
+        EXPECT_GE(frame.right - frame.left, MulDiv(240, static_cast<int>(Dpi()), 96));
+        EXPECT_LE(std::abs(frame.left + frame.right - owner.left - owner.right), 1);
+        EXPECT_LE(std::abs(frame.top + frame.bottom - owner.top - owner.bottom), 1);
+        EXPECT_LE(std::abs(answerer.okMiddle), 1);
     }
     EXPECT_TRUE(IsWindowEnabled(window));
 }
@@ -106,6 +141,25 @@ TEST_F(RealDialogs, ErrorDialogHasTheErrorIconAndTheBoxGetsTheFocusBack) {
     }
     EXPECT_EQ(GetFocus(), box);
     EXPECT_EQ(SelectionOf(box), Selection(0, 3));
+}
+
+// Hangul or full-width digits quoted in an error, in a face that draws them
+// where the system's message font has none (Wine's; Windows' borrows them).
+TEST_F(RealDialogs, KoreanTextOfAnErrorIsDrawnWhole) {
+    const std::string text =
+        "x1, box 2: \"\xef\xbc\x91\xef\xbc\x92\xed\x95\x9c\" is not a valid number";
+    BoxAnswerer answerer;
+    ShowException(std::runtime_error(text));
+    ASSERT_EQ(answerer.texts, std::vector<std::string>{text});
+    EXPECT_TRUE(answerer.textFits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    std::wstring_view(answerer.textFace).copy(font.lfFaceName, LF_FACESIZE - 1);
+    const HFONT drawn = CreateFontIndirectW(&font);
+    EXPECT_TRUE(Covers(CharactersOf(dc, drawn), ToUtf16(text))) << ToUtf8(answerer.textFace);
+    DeleteObject(drawn);
+    DeleteDC(dc);
 }
 
 TEST_F(Win32FormTest, ClosingTellsTheFormEndsTheLoopAndWritesNothing) {

@@ -10,26 +10,37 @@
 
 namespace {
 
-TEST(Win32Fonts, BitmapFaceServesOnlyTheHeightsItDraws) {
+// Wine has neither Windows' outline "Microsoft Sans Serif" nor its Korean
+// faces: here the form falls back to Liberation Sans, and Korean text to
+// NanumGothic.
+TEST(Win32Fonts, BitmapFaceServesOnlyTheScalesWhereItDrawsEveryHeight) {
     const BitmapSansSerif windowsOwn;
     ASSERT_TRUE(windowsOwn.installed);
-    FontCache at96(FormDescription::Form, Dpi{96});
+    FontCache at96(FormDescription::Layout, Dpi{96});
     EXPECT_EQ(FaceOf(at96.Get({11, false})), L"MS Sans Serif");
     EXPECT_EQ(FaceOf(at96.Get({13, true})), L"MS Sans Serif");
-    // At a higher DPI it would draw its largest height, smaller than asked.
-    for (UINT dpi : {144u, 192u}) {
-        FontCache fonts(FormDescription::Form, Dpi{dpi});
+    // At 120 dpi it draws the 13-pixel labels' 16 pixels but not the 14 of
+    // the 11-pixel text; at a higher DPI it would draw smaller than asked.
+    for (UINT dpi : {120u, 144u, 168u, 192u}) {
+        FontCache fonts(FormDescription::Layout, Dpi{dpi});
+        EXPECT_EQ(fonts.Face(), L"Liberation Sans") << dpi;
         EXPECT_EQ(FaceOf(fonts.Get({11, false})), L"Liberation Sans") << dpi;
         EXPECT_EQ(FaceOf(fonts.Get({13, true})), L"Liberation Sans") << dpi;
     }
 }
 
 TEST(Win32Fonts, KoreanTextTakesAFaceWithItsGlyphs) {
-    FontCache fonts(FormDescription::Form, Dpi{96});
-    EXPECT_EQ(FaceOf(fonts.ForText({11, true}, L"Hint : x1 ~ x4 Edit\ubc15\uc2a4\uc5d0")),
-              L"NanumGothic");
-    EXPECT_EQ(fonts.ForText({11, true}, L"Eigen Roof =142"), fonts.Get({11, true}));
-    EXPECT_EQ(fonts.ForText({11, true}, L""), fonts.Get({11, true}));
+    const BitmapSansSerif windowsOwn; // reports glyphs for Hangul that it draws as boxes
+    ASSERT_TRUE(windowsOwn.installed);
+    for (UINT dpi : {96u, 144u}) {
+        FontCache fonts(FormDescription::Layout, Dpi{dpi});
+        SCOPED_TRACE(dpi);
+        for (const wchar_t* korean :
+             {L"Hint : x1 ~ x4 Edit\ubc15\uc2a4\uc5d0", L"\uff11\uff12", L"\ud55c"})
+            EXPECT_EQ(FaceOf(fonts.ForText({11, true}, korean)), L"NanumGothic");
+        for (const wchar_t* western : {L"Eigen Roof =142", L"33,5", L""})
+            EXPECT_EQ(fonts.ForText({11, true}, western), fonts.Get({11, true}));
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // along the form's tab order, Enter and Space on the focused button.
 #include "Win32FormTest.h"
 
+#include "win32/KeyboardLayouts.h"
+
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -143,3 +146,66 @@ TEST_F(Win32Keyboard, EnterAndEscapeInABoxPressNothing) {
 }
 
 } // namespace
+
+// As in a dialog box, the focus comes back to the control that had it when
+// the user switches to another window and back, or when the form itself is
+// given the focus (restored from the taskbar).
+TEST_F(Win32Keyboard, FocusComesBackToTheControlThatHadIt) {
+    Click("BtnNew");
+    const HWND box = Box("EditX3", 4);
+    SetFocus(box);
+    const HWND other =
+        CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                        200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    Pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    EXPECT_NE(GetFocus(), box);
+    SetForegroundWindow(window);
+    Pump();
+    EXPECT_EQ(GetFocus(), box);
+    SetFocus(Handle("BtnNew"));
+    SetFocus(window);
+    EXPECT_EQ(Focused(), "BtnNew");
+    DestroyWindow(other);
+    Pump();
+}
+
+// The layout to switch to, of those installed and the current one.
+TEST(KoreanLayout, IsTheFirstKoreanOneUnlessTheCurrentIsKorean) {
+    const auto layout = [](UINT_PTR value) { return reinterpret_cast<HKL>(value); };
+    const HKL english = layout(0x04090409), german = layout(0x04070407);
+    const HKL korean = layout(0x04120412), koreanOld = layout(0xe0010412);
+    struct Case {
+        std::vector<HKL> installed;
+        HKL current;
+        std::optional<HKL> expected;
+    };
+    const Case cases[] = {
+        {{english, german}, english, std::nullopt}, // none installed: nothing changes
+        {{english, korean}, english, korean},
+        {{german, koreanOld, korean}, german, koreanOld},
+        {{english, korean}, korean, std::nullopt}, // Korean already
+        {{english, korean}, koreanOld, std::nullopt},
+        {{}, english, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KoreanLayoutFor(c.installed, c.current), c.expected)
+            << c.installed.size() << " installed, current " << c.current;
+}
+
+// Wine offers no Korean layout to switch to (LoadKeyboardLayout of 00000412
+// gives the US one): the boxes leave the layout as it is, as on a Windows
+// without Korean input.
+TEST_F(Win32Keyboard, BoxesKeepTheLayoutWhereNoKoreanOneIsInstalled) {
+    std::vector<HKL> installed(static_cast<std::size_t>(GetKeyboardLayoutList(0, nullptr)));
+    GetKeyboardLayoutList(static_cast<int>(installed.size()), installed.data());
+    const HKL before = GetKeyboardLayout(0);
+    if (KoreanLayoutFor(installed, before))
+        GTEST_SKIP() << "a Korean layout is installed";
+    Click("BtnNew");
+    SetFocus(Box("EditX1", 2));
+    EXPECT_EQ(GetKeyboardLayout(0), before);
+    SetFocus(Handle("BtnNew"));
+    EXPECT_EQ(GetKeyboardLayout(0), before);
+}

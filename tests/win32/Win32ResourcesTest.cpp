@@ -90,13 +90,17 @@ TEST_F(Executable, VersionIsTheProjects) {
 }
 
 // Wine applies neither request, so they are read here as Windows reads them.
-TEST_F(Executable, ManifestAsksForVisualStylesAndPerMonitorDpi) {
+TEST_F(Executable, ManifestAsksForVisualStylesPerMonitorDpiAndNoElevation) {
     const std::string manifest = Resource(RT_MANIFEST, 1);
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
               std::string::npos)
         << manifest;
-    EXPECT_NE(manifest.find(">PerMonitorV2<"), std::string::npos) << manifest;
+    // Windows 10 1703 and later per monitor with the non-client area scaled
+    // too, 1607 per monitor: both take the first mode they know.
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor<"), std::string::npos) << manifest;
     EXPECT_NE(manifest.find(">true/pm<"), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("<requestedExecutionLevel level=\"asInvoker\""), std::string::npos)
+        << manifest;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The workflow in the Win32 window, driven by clicks and typing: what each
 // step leaves on screen, the files of each pattern set typed into the boxes,
 // and errors that leave the program running.
+#include "BitmapSansSerif.h"
 #include "PatternSets.h"
 #include "Pixels.h"
 #include "Win32FormTest.h"
@@ -83,6 +84,10 @@ COLORREF Grey(int level) {
 
 TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
     Click("BtnNew");
+    // The frame's line as the theme draws it around a box of its own colour.
+    const WindowPixels unpainted(Box("EditX1", 1), true);
+    const COLORREF frameLine = unpainted.At(0, unpainted.height / 2);
+    ASSERT_NE(frameLine, unpainted.At(1, unpainted.height / 2));
     Click("BtnInit");
     for (const char* grid : {"EditX1", "EditX2", "EditX3", "EditX4"})
         for (int b = 1; b <= 9; ++b) {
@@ -95,11 +100,28 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
             EXPECT_EQ(colours.text, Grey(level < 128 ? 255 : 0));
             // Inside the client area away from the text, and the ring between
             // it and the frame's border line.
+            // Inside the client area away from the text, up to the frame's line,
+            // which the fill leaves as it is.
             const WindowPixels client(box), whole(box, true);
             EXPECT_EQ(client.At(0, client.height - 1), Grey(level));
             EXPECT_EQ(whole.At(1, whole.height / 2), Grey(level));
             EXPECT_EQ(whole.At(whole.width / 2, whole.height - 2), Grey(level));
+            for (auto [x, y] : {std::pair{0, whole.height / 2},
+                                {whole.width - 1, whole.height / 2},
+                                {whole.width / 2, 0},
+                                {whole.width / 2, whole.height - 1}})
+                EXPECT_EQ(whole.At(x, y), frameLine) << x << "," << y;
         }
+    // An enabled painted box draws its own text and selection: all of it
+    // selected shows in the system's highlight.
+    const HWND box = Box("EditX3", 5);
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    Pump();
+    RECT text{};
+    SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const WindowPixels selected(box);
+    EXPECT_EQ(selected.At(text.left, (text.top + text.bottom) / 2), GetSysColor(COLOR_HIGHLIGHT));
     // One brush for each grey: the two boxes holding 255.
     EXPECT_EQ(ColoursOf(window, Box("EditX1", 6), WM_CTLCOLOREDIT).brush,
               ColoursOf(window, Box("EditX2", 2), WM_CTLCOLOREDIT).brush);
@@ -140,14 +162,160 @@ TEST_F(Win32FormTest, MarkerIsAPinkRectangleWithABlackOutlineUnderTheNearest) {
     EXPECT_EQ(place.right - place.left, Scaled(49));
     EXPECT_EQ(place.bottom - place.top, Scaled(13));
     const WindowPixels pixels(marker);
+    // The outline as wide as a pixel of the form at this DPI: 2 at 144 and
+    // 192 dpi.
     const int outline = Scaled(1);
     for (int x : {0, pixels.width - 1})
         for (int y : {0, pixels.height / 2, pixels.height - 1})
             EXPECT_EQ(pixels.At(x, y), RGB(0, 0, 0)) << x << "," << y;
-    EXPECT_EQ(pixels.At(pixels.width / 2, 0), RGB(0, 0, 0));
+    for (int inside = 0; inside < outline; ++inside) {
+        EXPECT_EQ(pixels.At(inside, pixels.height / 2), RGB(0, 0, 0)) << inside;
+        EXPECT_EQ(pixels.At(pixels.width - 1 - inside, pixels.height / 2), RGB(0, 0, 0)) << inside;
+        EXPECT_EQ(pixels.At(pixels.width / 2, inside), RGB(0, 0, 0)) << inside;
+        EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height - 1 - inside), RGB(0, 0, 0)) << inside;
+    }
     EXPECT_EQ(pixels.At(outline, outline), RGB(255, 0, 128));
     EXPECT_EQ(pixels.At(pixels.width / 2, pixels.height / 2), RGB(255, 0, 128));
     EXPECT_EQ(pixels.At(pixels.width - 1 - outline, pixels.height - 1 - outline), RGB(255, 0, 128));
+}
+
+// A clicked button has the focus and the default button's frame, which Enter
+// presses; it loses both to the next one clicked.
+TEST_F(Win32FormTest, ClickedButtonHasTheDefaultFrame) {
+    const HWND button = Handle("BtnNew");
+    auto ring = [button] {
+        // The outer two pixels, where the frame is and no focus rectangle.
+        const WindowPixels pixels(button);
+        std::vector<COLORREF> frame;
+        for (int x = 0; x < pixels.width; ++x)
+            for (int y : {0, 1, pixels.height - 2, pixels.height - 1})
+                frame.push_back(pixels.At(x, y));
+        return frame;
+    };
+    auto isDefault = [button] {
+        return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    };
+    const std::vector<COLORREF> plain = ring();
+    EXPECT_FALSE(isDefault());
+    Click("BtnNew");
+    EXPECT_EQ(GetFocus(), button);
+    EXPECT_TRUE(isDefault());
+    EXPECT_NE(ring(), plain);
+    Click("BtnInit");
+    EXPECT_FALSE(isDefault());
+    EXPECT_EQ(ring(), plain);
+}
+
+// Hangul and full-width digits typed into a box are drawn in a face that has
+// them, Western text again in the form's.
+TEST_F(Win32FormTest, KoreanTextInABoxTakesAFaceThatDrawsIt) {
+    Click("BtnNew");
+    const HWND box = Box("EditX4", 3);
+    auto face = [box] {
+        return FaceOf(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    };
+    const std::wstring western = face();
+    for (const char* korean : {"\xef\xbc\x91\xef\xbc\x92", "\xed\x95\x9c"}) { // "１２", "한"
+        Type(box, korean);
+        EXPECT_EQ(face(), L"NanumGothic") << korean;
+    }
+    Type(box, "12");
+    EXPECT_EQ(face(), western);
+}
+
+// A long paste that is no number: the error, then the box with all of it,
+// selected, ready to be typed over. Wine's edit draws nothing of a line wider
+// than 32767 pixels, 10,000 digits here, neither text nor selection.
+TEST_F(Win32FormTest, LongPasteIsKeptAndSelectedAfterTheError) {
+    Click("BtnNew");
+    const HWND box = Box("EditX1", 5);
+    const std::wstring digits(10000, L'7');
+    ASSERT_TRUE(OpenClipboard(window));
+    EmptyClipboard();
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (digits.size() + 1) * sizeof(wchar_t));
+    std::copy_n(digits.c_str(), digits.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    SendMessageW(box, WM_PASTE, 0, 0);
+    Click("BtnInit");
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_NE(dialogs.errors[0].find("x1, box 5"), std::string::npos);
+    EXPECT_EQ(ToUtf16(TextOf(box)), digits);
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(SelectionOf(box), Selection(0, 10000));
+}
+
+// How many pixels of a window's client area are in `colour`.
+int CountOf(const WindowPixels& pixels, COLORREF colour) {
+    int count = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            count += pixels.At(x, y) == colour;
+    return count;
+}
+
+// How much a pixel's green differs from the window face's: the weight of a
+// teal or black stroke's ink on it.
+int InkAt(COLORREF pixel) {
+    return std::abs(GetGValue(pixel) - GetGValue(GetSysColor(COLOR_BTNFACE)));
+}
+
+// The ink of `text` in `font`, drawn in teal as the hints are.
+int InkOfText(const std::wstring& text, const LOGFONTW& font, int width, int height) {
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    const HFONT made = CreateFontIndirectW(&font);
+    const HGDIOBJ previousFont = SelectObject(dc, made);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 128, 128));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all,
+              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    int ink = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ink += InkAt(GetPixel(dc, x, y));
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(made);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+// The hints in teal, bold: as heavy as their text drawn in their font, and
+// heavier than in the same face and size at the regular weight.
+TEST_F(Win32FormTest, HintsAreTealAndBold) {
+    const COLORREF teal = RGB(0, 128, 128);
+    for (const char* name : {"Label6", "Label7"}) {
+        SCOPED_TRACE(name);
+        const HWND hint = Handle(name);
+        const WindowPixels pixels(hint);
+        EXPECT_GT(CountOf(pixels, teal), 50);
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hint, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        ASSERT_EQ(font.lfWeight, FW_BOLD);
+        const std::wstring text = ToUtf16(TextOf(hint));
+        int shown = 0;
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                shown += InkAt(pixels.At(x, y));
+        const int bold = InkOfText(text, font, pixels.width, pixels.height);
+        font.lfWeight = FW_NORMAL;
+        const int regular = InkOfText(text, font, pixels.width, pixels.height);
+        EXPECT_GT(bold, regular * 5 / 4);
+        EXPECT_LT(std::abs(shown - bold), std::abs(shown - regular)) << shown;
+    }
+    EXPECT_EQ(CountOf(WindowPixels(Handle("Label1")), teal), 0); // black
 }
 
 TEST_F(Win32FormTest, BrushesAndFontsGoWithTheWindow) {
