@@ -1,5 +1,5 @@
-#include "DimmedText.h"
 #include "TextColour.h"
+#include "DimmedText.h"
 
 #include <gtest/gtest.h>
 
