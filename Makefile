@@ -17,6 +17,7 @@ WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-b
 # `make run-web` serves it on this machine. Emscripten's tools run under node,
 # which finds Debian's JavaScript modules only when told where they are.
 WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
+export NODE_PATH := /usr/share/nodejs
 # test-web builds the code without a window and its tests with Emscripten, runs
 # them under node, then drives the page in headless Chromium through
 # ChromeDriver from Debian's Python, with the faces the form's fonts fall back
@@ -47,13 +48,13 @@ build: configure
 	@cmake --build $(BUILD)
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $$(nproc)
+	@ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $$(nproc)
 
 test-libcxx test-windows test-web: test-%:
 	@tools/deps.sh $(PACKAGES_$*)
 	@cmake --preset $* >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build build/$*
-	@ctest --test-dir build/$* --output-on-failure -j $$(nproc)
+	@cmake --build build/$*
+	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)
 
 # With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
 # SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its uninstaller
@@ -70,7 +71,7 @@ windows:
 web:
 	@tools/deps.sh $(WEB_PACKAGES)
 	@cmake --preset web >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test
+	@cmake --build build/web --target pca-test
 	@ls build/web/pca-test.html
 
 run-web: web
@@ -129,7 +130,7 @@ package:
 		cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" >/dev/null
 	@cmake --build build/package
-	@ctest --test-dir build/package --output-on-failure -j $$(nproc)
+	@ctest --test-dir build/package --output-on-failure --no-tests=error -j $$(nproc)
 	@rm -f build/package/pca-test_*.deb pca-test_*.deb
 	@cd build/package && cpack -G DEB >/dev/null
 	@lintian --fail-on error,warning,info --display-info build/package/pca-test_*.deb
@@ -149,7 +150,7 @@ bench:
 	@cmake --preset windows -DPCA_BENCH=ON >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
 	@cmake --preset web >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build build/web --target pca-test step_times
+	@cmake --build build/web --target pca-test step_times
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json

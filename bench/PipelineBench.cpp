@@ -1,6 +1,7 @@
 // The whole PCA step, from the four patterns through the seven result files,
 // against the bare file-system work of writing the same bytes the same way.
 #include "FormState.h"
+#include "ResultFileNames.h"
 #include "TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace {
-
-const char* const ResultFiles[] = {"Omega.txt", "lamda.txt",  "v.txt",  "lamda-S.txt",
-                                   "v-S.txt",   "FinalV.txt", "V_T.txt"};
 
 void Train(TFormState& state) {
     state.X1 = {225, 229, 48, 251, 33, 238, 0, 255, 217};
@@ -44,13 +42,13 @@ void PcaStepFileFloor(benchmark::State& s) {
     state.InitArrays();
     Train(state);
     std::vector<std::string> contents;
-    for (const char* name : ResultFiles) {
+    for (const char* name : ResultFileNames) {
         std::ifstream in(name, std::ios::binary);
         contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     for (auto _ : s) {
         for (std::size_t f = 0; f < contents.size(); ++f) {
-            std::string temporary = std::string(".") + ResultFiles[f] + ".XXXXXX";
+            std::string temporary = std::string(".") + ResultFileNames[f] + ".XXXXXX";
             const int fd = mkostemp(temporary.data(), O_CLOEXEC);
             const mode_t mask = umask(0);
             umask(mask);
@@ -58,7 +56,7 @@ void PcaStepFileFloor(benchmark::State& s) {
             if (write(fd, contents[f].data(), contents[f].size()) < 0)
                 std::abort();
             close(fd);
-            rename(temporary.c_str(), ResultFiles[f]);
+            rename(temporary.c_str(), ResultFileNames[f]);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "FormState.h"
 #include "Patterns.h"
+#include "ResultFileNames.h"
 #include "TempDir.h"
 
 #include "Conversions.h"
@@ -14,9 +15,6 @@
 #include <sstream>
 
 namespace {
-
-const std::vector<std::string> ResultFiles = {"Omega.txt", "lamda.txt",  "v.txt",  "lamda-S.txt",
-                                              "v-S.txt",   "FinalV.txt", "V_T.txt"};
 
 std::vector<std::string> Lines(const std::string& file) {
     const std::string bytes = ReadBytes(file);
@@ -134,15 +132,15 @@ Eigen::Matrix<double, 9, 1> Column(const std::vector<std::string>& lines, int co
 void ExpectFilesDecompose(const PatternSet& set) {
     std::map<std::string, std::vector<std::string>> file;
     const std::vector<std::size_t> counts = {81, 9, 81, 9, 81}; // the last two: 9 per component
-    for (std::size_t f = 0; f < ResultFiles.size(); ++f) {
-        file[ResultFiles[f]] = Lines(ResultFiles[f]);
+    for (std::size_t f = 0; f < ResultFileNames.size(); ++f) {
+        file[ResultFileNames[f]] = Lines(ResultFileNames[f]);
         if (f < counts.size()) {
-            ASSERT_EQ(file[ResultFiles[f]].size(), counts[f]) << ResultFiles[f];
+            ASSERT_EQ(file[ResultFileNames[f]].size(), counts[f]) << ResultFileNames[f];
         }
         const bool general = f == 0 || f == 1 || f == 3;
-        for (const std::string& line : file[ResultFiles[f]])
+        for (const std::string& line : file[ResultFileNames[f]])
             EXPECT_TRUE(general ? IsGeneralNumber(line) : IsFixedComponent(line))
-                << ResultFiles[f] << ": " << line;
+                << ResultFileNames[f] << ": " << line;
     }
 
     const Matrix9 omega = ScatterMatrix(set);
@@ -280,12 +278,12 @@ TEST_F(Pipeline, FourIdenticalPatterns) {
 TEST_F(Pipeline, TwoRunsGiveIdenticalFiles) {
     Train(DefaultPatterns);
     std::vector<std::string> first;
-    for (const std::string& f : ResultFiles)
+    for (const std::string& f : ResultFileNames)
         first.push_back(ReadBytes(f));
     const std::vector<double> weights = state.W3;
     Train(DefaultPatterns);
-    for (std::size_t f = 0; f < ResultFiles.size(); ++f)
-        EXPECT_EQ(ReadBytes(ResultFiles[f]), first[f]) << ResultFiles[f];
+    for (std::size_t f = 0; f < ResultFileNames.size(); ++f)
+        EXPECT_EQ(ReadBytes(ResultFileNames[f]), first[f]) << ResultFileNames[f];
     EXPECT_EQ(state.W3, weights);
 }
 

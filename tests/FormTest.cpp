@@ -1,4 +1,5 @@
 #include "RecordedFormTest.h"
+#include "ResultFileNames.h"
 
 #include <filesystem>
 
@@ -282,8 +283,7 @@ TEST_F(Workflow, FailedPcaRunLeavesNothingToMatchWith) {
     const Controls complete = Now();
     ASSERT_EQ(complete.roof, newRoof);
 
-    const std::array<const char*, 7> files = {"Omega.txt", "lamda.txt",  "v.txt",  "lamda-S.txt",
-                                              "v-S.txt",   "FinalV.txt", "V_T.txt"};
+    const auto& files = ResultFileNames;
     for (std::size_t f = 0; f < files.size(); ++f) {
         SCOPED_TRACE(files[f]);
         TypePatterns(DefaultPatterns);

@@ -1,11 +1,9 @@
 #include "Folder.h"
 
+#include "PageElements.h"
 #include "SaveFile.h"
 
 #include <emscripten.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -20,8 +18,6 @@ EM_ASYNC_JS(char*, page_write_into_folder, (const char* name, const char* bytes,
 });
 // clang-format on
 
-using PageString = std::unique_ptr<char, decltype(&std::free)>;
-
 } // namespace
 
 namespace Folder {
@@ -31,11 +27,10 @@ bool Chosen() {
 }
 
 void Write(const std::string& fileName, const std::string& bytes) {
-    const PageString failure(
-        page_write_into_folder(fileName.c_str(), bytes.data(), static_cast<int>(bytes.size())),
-        &std::free);
+    const PageString failure = TakePageString(
+        page_write_into_folder(fileName.c_str(), bytes.data(), static_cast<int>(bytes.size())));
     if (failure)
-        ThrowSaveError(fileName, PageString(page_folder_name(), &std::free).get(), failure.get());
+        ThrowSaveError(fileName, TakePageString(page_folder_name()).get(), failure.get());
 }
 
 } // namespace Folder

@@ -2,9 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
 // clang-format off
@@ -73,8 +70,7 @@ void SetLeft(int element, int left) {
 }
 
 std::string Text(int element) {
-    const std::unique_ptr<char, decltype(&std::free)> text(page_text(element), &std::free);
-    return text.get();
+    return TakePageString(page_text(element)).get();
 }
 
 void SetText(int element, const std::string& text) {

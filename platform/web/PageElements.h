@@ -6,7 +6,16 @@
 
 #include "FormLayout.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string>
+
+// A string the page script made for the C++ side (Page.newString), freed once
+// read; none where the script gave none.
+using PageString = std::unique_ptr<char, decltype(&std::free)>;
+inline PageString TakePageString(char* text) {
+    return PageString(text, &std::free);
+}
 
 namespace PageElements {
 

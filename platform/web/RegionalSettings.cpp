@@ -1,9 +1,8 @@
 #include "RegionalSettings.h"
 
-#include <emscripten.h>
+#include "PageElements.h"
 
-#include <cstdlib>
-#include <memory>
+#include <emscripten.h>
 
 namespace {
 
@@ -14,9 +13,7 @@ EM_JS(char*, page_number_separator, (int decimal), {
 // clang-format on
 
 std::string Separator(bool decimal) {
-    const std::unique_ptr<char, decltype(&std::free)> text(page_number_separator(decimal),
-                                                           &std::free);
-    return text.get();
+    return TakePageString(page_number_separator(decimal)).get();
 }
 
 } // namespace

@@ -10,8 +10,8 @@ struct IAccPropServices;
 
 // What screen readers call a window, set on the window itself through
 // Windows' accessibility annotations (IAccPropServices), in place of the
-// name they would take from the text before it. COM and the accessibility
-// library are loaded when the first name is set, which keeps them out of
+// name they would take from the text before it. COM and the annotation
+// service are started when the first name is set, which keeps them out of
 // start-up.
 class AccessibleNames {
 public:
@@ -30,7 +30,6 @@ private:
     bool Load();
 
     bool loaded = false;
-    HMODULE com = nullptr;
     bool comStarted = false;
     IAccPropServices* services = nullptr;
     std::vector<HWND> named;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 

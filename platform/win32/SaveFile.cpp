@@ -153,9 +153,9 @@ DWORD CarriedAttributes(const Target& target) {
 // no other file is ever taken over; returns 0 or the error code.
 DWORD CreateTemporary(const Target& target, std::wstring& path, Handle& file) {
     static unsigned counter = 0;
-    const std::wstring stem = target.path.substr(0, NameStart(target.path)) + L"." +
-                              target.path.substr(NameStart(target.path)) + L"." +
-                              std::to_wstring(GetCurrentProcessId()) + L"-";
+    const std::size_t name = NameStart(target.path);
+    const std::wstring stem = target.path.substr(0, name) + L"." + target.path.substr(name) +
+                              L"." + std::to_wstring(GetCurrentProcessId()) + L"-";
     for (;;) {
         path = stem + std::to_wstring(++counter);
         file = Handle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
@@ -185,6 +185,13 @@ bool FolderRefusesNewFiles(DWORD error) {
                    "access in Windows Security may protect it)");
 }
 
+// Closes `file` after the work that ended with `error`: the first error of
+// the two, or 0.
+DWORD CloseAfter(Handle& file, DWORD error) {
+    const DWORD closeError = file.Close();
+    return error != 0 ? error : closeError;
+}
+
 // Not atomic: the file is overwritten from its start and cut after the new
 // content.
 void WriteInPlace(const Target& target, Handle& file, const std::string& bytes) {
@@ -194,9 +201,7 @@ void WriteInPlace(const Target& target, Handle& file, const std::string& bytes) 
         error = WriteAll(file.Get(), bytes);
     if (error == 0 && !SetEndOfFile(file.Get()))
         error = GetLastError();
-    const DWORD closeError = file.Close();
-    if (error == 0)
-        error = closeError;
+    error = CloseAfter(file, error);
     if (error != 0)
         Fail(target.path, error);
 }
@@ -248,9 +253,7 @@ void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     // leaves the old file or the whole new one.
     if (error == 0 && !FlushFileBuffers(file.Get()))
         error = GetLastError();
-    const DWORD closeError = file.Close();
-    if (error == 0)
-        error = closeError;
+    error = CloseAfter(file, error);
     if (error == 0)
         error = PutInPlace(target, temporary, wait);
     if (error != 0) {

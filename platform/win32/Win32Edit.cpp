@@ -52,11 +52,6 @@ void Win32Edit::Command(WORD code) {
     }
 }
 
-void Win32Edit::SetText(const std::string& text) {
-    SetWindowTextUtf8(handle, text);
-    ApplyFont();
-}
-
 Rgb Win32Edit::Colour() const {
     return colour.value_or(SystemColour(COLOR_WINDOW));
 }

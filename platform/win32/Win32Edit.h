@@ -12,7 +12,8 @@ public:
               FormResources& resources);
 
     std::string Text() const override { return WindowText(handle); }
-    void SetText(const std::string& text) override;
+    // The edit tells the change (EN_CHANGE), which picks the font for the text.
+    void SetText(const std::string& text) override { SetWindowTextUtf8(handle, text); }
     Rgb Colour() const override;
     void SetColour(Rgb colour) override;
     void FocusAndSelectAll() override;

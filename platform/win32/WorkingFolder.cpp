@@ -54,7 +54,7 @@ bool SameFolder(const std::wstring& a, const std::wstring& b) {
 
 std::wstring ChosenWorkingFolder(const std::wstring& current, bool currentExists,
                                  const std::wstring& programFolder, const std::wstring& documents) {
-    if (documents.empty() || SameFolder(current, documents))
+    if (documents.empty())
         return {};
     if (!currentExists || SameFolder(current, programFolder))
         return documents;

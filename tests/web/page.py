@@ -5,6 +5,7 @@ tests read back (states, colours, places) they read from the DOM.
 The environment names the page (PCA_WEB_PAGE), the fixture folder
 (PCA_FIXTURES) and the list of pattern sets (PCA_PATTERN_SETS).
 """
+import functools
 import os
 import pathlib
 import shutil
@@ -39,6 +40,7 @@ def boxes(grid):
     return [f"{grid}_{b}" for b in range(1, 10)]
 
 
+@functools.cache
 def pattern_sets():
     """Name and the 36 texts to type, x1 box 1 to x4 box 9, of every set."""
     sets = {}

@@ -15,9 +15,10 @@ class Dialogs(PageTest):
             self.press(way)
 
     def test_invalid_inpout_waits_for_its_ok_then_selects_the_box(self):
-        for way in ["click", Keys.ENTER, Keys.SPACE, Keys.ESCAPE]:
+        for i, way in enumerate(["click", Keys.ENTER, Keys.SPACE, Keys.ESCAPE]):
             with self.subTest(close=repr(way)):
-                self.setUp()
+                if i:  # the page as it starts: setUp loaded it for the first
+                    self.setUp()
                 self.click("BtnNew")
                 self.type_into("EditX1_5", "300")
                 self.type_into("EditX3_1", "-0.001")
@@ -56,9 +57,10 @@ class Dialogs(PageTest):
                   "BtnPCA"),
                  ("BtnInput", "EditY_7", "", 'Input, box 7: "" is not a valid number',
                   ["EditY_1", "EditY_4"], ["EditY_2", "EditY_9"], "BtnDistance")]
-        for button, box, text, message, read, unread, next_step in cases:
+        for i, (button, box, text, message, read, unread, next_step) in enumerate(cases):
             with self.subTest(box=box, text=text):
-                self.setUp()
+                if i:  # the page as it starts: setUp loaded it for the first
+                    self.setUp()
                 self.click("BtnNew")
                 if button == "BtnInput":
                     self.click("BtnInit")

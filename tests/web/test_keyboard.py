@@ -27,9 +27,10 @@ class Keyboard(PageTest):
         cases = [([], TRAINING + ["BtnNew"]),
                  (["BtnNew"], TRAINING + ["BtnInit", "BtnNew"]),
                  (["BtnNew", "BtnInit", "BtnPCA", "BtnInput"], full)]
-        for clicks, expected in cases:
+        for i, (clicks, expected) in enumerate(cases):
             with self.subTest(after=clicks):
-                self.setUp()
+                if i:  # the page as it starts: setUp loaded it for the first
+                    self.setUp()
                 for button in clicks:
                     self.click(button)
                 chain = self.tab_chain(len(expected))

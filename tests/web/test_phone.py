@@ -38,8 +38,8 @@ class PhoneWindow(PageTest):
                 self.assertLessEqual(right, width)
                 self.assertLessEqual(bottom, height)
         # Scaled, not cut: the grids keep their proportions.
-        new = dict((r[0], r[1:]) for r in rects)["BtnNew"]
-        init = dict((r[0], r[1:]) for r in rects)["BtnInit"]
+        placed = {r[0]: r[1:] for r in rects}
+        new, init = placed["BtnNew"], placed["BtnInit"]
         self.assertAlmostEqual((new[2] - new[0]) / (init[2] - init[0]), 127 / 211, places=2)
 
     def test_tap_presses_a_button(self):

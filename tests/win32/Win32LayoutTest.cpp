@@ -228,8 +228,9 @@ TEST_F(Win32Layout, ChangeOfDpiLaysEverythingOutAgain) {
         SIZE scaled{};
         ASSERT_TRUE(
             SendMessageW(window, WM_GETDPISCALEDSIZE, next, reinterpret_cast<LPARAM>(&scaled)));
-        EXPECT_EQ(scaled.cx, frameAt(next).cx);
-        EXPECT_EQ(scaled.cy, frameAt(next).cy);
+        const SIZE expected = frameAt(next);
+        EXPECT_EQ(scaled.cx, expected.cx);
+        EXPECT_EQ(scaled.cy, expected.cy);
         dpi = next;
         RECT suggested{};
         GetWindowRect(window, &suggested);

@@ -98,8 +98,6 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
             EXPECT_EQ(colours.background, Grey(level));
             EXPECT_EQ(colours.fill, Grey(level));
             EXPECT_EQ(colours.text, Grey(level < 128 ? 255 : 0));
-            // Inside the client area away from the text, and the ring between
-            // it and the frame's border line.
             // Inside the client area away from the text, up to the frame's line,
             // which the fill leaves as it is.
             const WindowPixels client(box), whole(box, true);
