@@ -19,11 +19,12 @@ WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-b
 WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
 export NODE_PATH := /usr/share/nodejs
 # test-web builds the code without a window and its tests with Emscripten, runs
-# them under node, then drives the page in headless Chromium through
-# ChromeDriver from Debian's Python, with the faces the form's fonts fall back
-# to, whose widths the layout checks measure.
+# them under node, then drives the page in Chromium, Firefox and WebKitGTK
+# (its MiniBrowser on an X server the tests start) from node, with the faces
+# the form's fonts fall back to, whose widths the layout checks measure; the
+# drivers are the npm packages of package.json, installed by `npm ci`.
 PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium chromium-driver python3-selenium \
-                fonts-liberation2 fonts-nanum
+                firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb fonts-liberation2 fonts-nanum
 WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool openssl
@@ -50,6 +51,11 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $$(nproc)
 
+# The page's test tools, as package-lock.json pins them.
+node_modules/.package-lock.json: package.json package-lock.json
+	@npm ci --no-audit --no-fund --loglevel=error
+
+test-web: node_modules/.package-lock.json
 test-libcxx test-windows test-web: test-%:
 	@tools/deps.sh $(PACKAGES_$*)
 	@cmake --preset $* >/dev/null

@@ -1,0 +1,89 @@
+// The two dialogs: "Invalid Inpout" and the error of a text that is not a
+// number. Each is modal, the handler going on only once it is closed, and the
+// focus then goes back to the box, its text selected.
+import assert from "node:assert/strict";
+
+import {pageSuite} from "./page.mjs";
+
+pageSuite("Dialogs", {}, (page, test) => {
+  async function closeDialog(way) {
+    if (way === "click") await page.click("DialogOK");
+    else await page.press(way);
+  }
+
+  test("Invalid Inpout waits for its OK, then selects the box", async t => {
+    for (const [i, way] of ["click", "Enter", " ", "Escape"].entries()) {
+      await t.test(`closed by ${JSON.stringify(way)}`, async () => {
+        if (i) await page.open(); // the page as it starts: the suite opened it for the first
+        await page.click("BtnNew");
+        await page.typeInto("EditX1_5", "300");
+        await page.typeInto("EditX3_1", "-0.001");
+        await page.click("BtnInit");
+        assert.deepEqual(await page.waitForDialog(), ["Error", "Invalid Inpout"]);
+        // The handler waits: x1 is read up to its box 5 (slots run down the
+        // columns: boxes 1, 4, 7, 2), x2 not yet.
+        let c = await page.controls();
+        assert.equal(c.EditX1_2.background, "rgb(251, 251, 251)");
+        assert.equal(c.EditX1_5.background, "");
+        assert.equal(c.EditX2_1.background, "");
+        assert.equal(c.BtnPCA.enabled, false);
+        if (way === "click") {
+          // A click beside the dialog, on New, reaches nothing behind it.
+          await page.click("BtnNew");
+          assert.deepEqual(await page.dialog(), ["Error", "Invalid Inpout"]);
+          assert.deepEqual(await page.controls(), c);
+        }
+
+        await closeDialog(way);
+        // x2 read, then x3's first box refused.
+        await page.waitFor(async () => (await page.controls()).EditX2_9.background, "x2 read");
+        assert.deepEqual(await page.dialog(), ["Error", "Invalid Inpout"]);
+        c = await page.controls();
+        assert.equal(c.EditX2_1.background, "rgb(10, 10, 10)");
+        assert.equal(c.EditX3_1.background, "");
+        assert.equal(c.BtnPCA.enabled, false);
+
+        await closeDialog(way);
+        await page.waitUntilClosed();
+        await page.waitFor(async () => (await page.controls()).BtnPCA.enabled, "BtnPCA enabled");
+        await page.waitForFocus(["EditX3_1", 0, "-0.001".length]);
+        assert.equal((await page.controls()).EditX4_9.background, "rgb(235, 235, 235)");
+      });
+    }
+  });
+
+  test("a text that is not a number ends the step", async t => {
+    // Box 3 of x2 is its slot 6 and box 7 of the input its slot 2: the boxes
+    // of the slots before are read and painted, the rest are not.
+    const cases = [
+      {button: "BtnInit", box: "EditX2_3", text: "abc",
+       message: 'x2, box 3: "abc" is not a valid number',
+       read: ["EditX1_9", "EditX2_1", "EditX2_8"], unread: ["EditX2_6", "EditX2_9", "EditX3_1"],
+       next: "BtnPCA"},
+      {button: "BtnInput", box: "EditY_7", text: "", message: 'Input, box 7: "" is not a valid number',
+       read: ["EditY_1", "EditY_4"], unread: ["EditY_2", "EditY_9"], next: "BtnDistance"},
+    ];
+    for (const [i, {button, box, text, message, read, unread, next}] of cases.entries()) {
+      await t.test(`${box} holding ${JSON.stringify(text)}`, async () => {
+        if (i) await page.open();
+        await page.click("BtnNew");
+        if (button === "BtnInput") {
+          await page.click("BtnInit");
+          await page.click("BtnPCA");
+        }
+        await page.typeInto(box, text);
+        await page.click(button);
+        assert.deepEqual(await page.waitForDialog(), ["Error", message]);
+        await page.click("DialogOK");
+        await page.waitUntilClosed();
+        // The handler resumes after the dialog has closed, and only then
+        // gives the box the focus.
+        await page.waitForFocus([box, 0, text.length]);
+        const c = await page.controls();
+        assert.ok(read.every(b => c[b].background), `${read} painted`);
+        assert.deepEqual(unread.map(b => c[b].background), unread.map(() => ""));
+        assert.equal(c[next].enabled, false);
+      });
+    }
+  });
+});

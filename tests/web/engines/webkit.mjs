@@ -1,0 +1,172 @@
+// WebKitGTK: Debian's WebKitWebDriver starting its MiniBrowser (or
+// PCA_WEBKIT_DRIVER and PCA_MINIBROWSER) on an X server of the test's own,
+// driven through selenium-webdriver. The browser's language is that of the
+// process's locale (en-US, the default, is en_US.UTF-8: under C.UTF-8,
+// WebKitGTK's language is "C"); its downloads go into the XDG
+// download folder, here one of the test's own, as its other XDG folders are.
+// A high-contrast GTK theme gives the preference for more contrast. The
+// MiniBrowser's window is never narrower than 447 pixels and WebKitGTK has no
+// touch emulation: no phone here. The window lists each download above the
+// page, which it squeezes (eight leave the page 570 of its 1000 pixels): a
+// page opened after a download gets a new window.
+import fs from "node:fs";
+import path from "node:path";
+
+import {Builder, Key, Origin} from "selenium-webdriver";
+import portprober from "selenium-webdriver/net/portprober.js";
+import remote from "selenium-webdriver/remote/index.js";
+
+import {clickHold, scratchFolder, viewport} from "./puppeteer.mjs";
+import {startXvfb} from "./xvfb.mjs";
+
+export const capabilities = {phone: false, touch: false, contrast: true, forcedColours: false,
+                             anyLanguage: false, folderPicker: false};
+
+const driverProgram = process.env.PCA_WEBKIT_DRIVER || "/usr/bin/WebKitWebDriver";
+const browserProgram = process.env.PCA_MINIBROWSER ||
+                       "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+
+const keys = {
+  Enter: Key.ENTER, Tab: Key.TAB, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE,
+  Shift: Key.SHIFT, Control: Key.CONTROL, Alt: Key.ALT, Delete: Key.DELETE,
+  ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP,
+  ArrowDown: Key.ARROW_DOWN, Home: Key.HOME, End: Key.END,
+};
+
+function webDriverKey(key) {
+  if (key in keys) return keys[key];
+  if ([...key].length !== 1) throw new Error(`no WebDriver key for "${key}"`);
+  return key;
+}
+
+// The locale whose language WebKitGTK reports: "de-DE" is de_DE.UTF-8.
+export function localeOf(language) {
+  if (language === "C") return "C.UTF-8";
+  const match = /^([a-z]{2,3})-([A-Z]{2})$/.exec(language);
+  if (!match) throw new Error(`WebKitGTK takes its language from a locale; "${language}" is none`);
+  return `${match[1]}_${match[2]}.UTF-8`;
+}
+
+class WebKitEngine {
+  constructor(driver, service, xvfb, home) {
+    this.name = "webkit";
+    this.driver = driver;
+    this.service = service;
+    this.xvfb = xvfb;
+    this.home = home;
+    this.downloads = path.join(home, "downloads");
+    this.downloadsSeen = fs.statSync(this.downloads).mtimeMs;
+  }
+
+  async goto(url) {
+    const downloads = fs.statSync(this.downloads).mtimeMs;
+    if (downloads !== this.downloadsSeen) {
+      this.downloadsSeen = downloads;
+      await this.newWindow();
+    }
+    await this.driver.get(url);
+  }
+
+  // The window replaced by a new one of the same size.
+  async newWindow() {
+    const old = await this.driver.getWindowHandle();
+    await this.driver.switchTo().newWindow("window");
+    const fresh = await this.driver.getWindowHandle();
+    await this.driver.switchTo().window(old);
+    await this.driver.close();
+    await this.driver.switchTo().window(fresh);
+    await this.sizeWindow();
+  }
+
+  // The page's viewport as large as the other engines'; the window holds a
+  // toolbar below it.
+  sizeWindow() {
+    return this.driver.manage().window().setRect({width: viewport.width,
+                                                  height: viewport.height + 38});
+  }
+
+  evaluate(fn, ...args) {
+    return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+  }
+
+  actions() {
+    return this.driver.actions({async: true});
+  }
+
+  clickAt(x, y) {
+    return this.actions().move({origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y)})
+        .press().pause(clickHold).release().perform();
+  }
+
+  moveTo(x, y) {
+    return this.actions().move({origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y)})
+        .perform();
+  }
+
+  tapAt() {
+    throw new Error("WebKitGTK has no touch input");
+  }
+
+  keyDown(key) {
+    return this.actions().keyDown(webDriverKey(key)).perform();
+  }
+
+  keyUp(key) {
+    return this.actions().keyUp(webDriverKey(key)).perform();
+  }
+
+  press(key) {
+    const k = webDriverKey(key);
+    return this.actions().keyDown(k).keyUp(k).perform();
+  }
+
+  type(text) {
+    return this.actions().sendKeys(text).perform();
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.driver.takeScreenshot(), "base64");
+  }
+
+  async quit() {
+    try {
+      await this.driver.quit();
+    } finally {
+      await this.service.kill();
+      this.xvfb.stop();
+      fs.rmSync(this.home, {recursive: true, force: true});
+    }
+  }
+}
+
+export async function launch({language, phone, contrast, forcedColours}) {
+  if (phone || forcedColours) throw new Error("WebKitGTK cannot emulate a phone or forced colours");
+  const home = scratchFolder("pca-webkit-");
+  const downloads = path.join(home, "downloads");
+  const config = path.join(home, "config");
+  fs.mkdirSync(downloads);
+  fs.mkdirSync(config);
+  fs.writeFileSync(path.join(config, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  const xvfb = await startXvfb();
+  const locale = localeOf(language);
+  const env = {...process.env, DISPLAY: xvfb.display, XDG_CONFIG_HOME: config,
+               XDG_CACHE_HOME: path.join(home, "cache"), XDG_DATA_HOME: path.join(home, "data"),
+               LANG: locale, LC_ALL: locale, LANGUAGE: ""};
+  if (contrast === "more") env.GTK_THEME = "HighContrast";
+  const port = await portprober.findFreePort();
+  const service = new remote.DriverService(driverProgram,
+                                           {loopback: true, port, args: [`--port=${port}`], env});
+  try {
+    const driver = await new Builder().usingServer(await service.start()).withCapabilities({
+      browserName: "MiniBrowser",
+      "webkitgtk:browserOptions": {binary: browserProgram, args: ["--automation"]},
+    }).build();
+    const engine = new WebKitEngine(driver, service, xvfb, home);
+    await engine.sizeWindow();
+    return engine;
+  } catch (error) {
+    await service.kill();
+    xvfb.stop();
+    throw error;
+  }
+}
