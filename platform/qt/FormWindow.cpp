@@ -93,12 +93,10 @@ void QtFormWindow::CreateControls(const FormLayout& layout) {
         for (int b = 1; b <= 9; ++b) {
             auto* box = new QLineEdit(QString::fromUtf8(grid.defaults[b - 1]), &widget);
             box->setObjectName(QString::fromStdString(BoxName(grid, b)));
-            const std::string accessible = BoxAccessibleName(grid, b);
-            box->setAccessibleName(QString::fromStdString(accessible));
             box->setGeometry(BoxLeft(grid, layout.box, b), BoxTop(grid, layout.box, b),
                              layout.box.width, layout.box.height);
             box->setEnabled(grid.enabled);
-            Add(std::make_unique<QtEdit>(box, accessible));
+            Add(std::make_unique<QtEdit>(box));
         }
     }
 

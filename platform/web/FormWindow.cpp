@@ -28,8 +28,7 @@ void WebFormWindow::FindControls(const FormLayout& layout) {
     for (const GridSpec& grid : layout.grids) {
         for (int b = 1; b <= 9; ++b) {
             const std::string name = BoxName(grid, b);
-            Add(std::make_unique<WebEdit>(PageElements::Find(name), name,
-                                          BoxAccessibleName(grid, b)));
+            Add(std::make_unique<WebEdit>(PageElements::Find(name), name));
         }
     }
     Add(std::make_unique<WebShape>(PageElements::Find(layout.marker.name), layout.marker.name));
