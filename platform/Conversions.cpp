@@ -150,7 +150,7 @@ std::string Positional(const DecimalDigits& number, int decimals, bool grouped) 
     return text;
 }
 
-// The message quotes the text, with a NUL as \0 and cut to QuotedLength
+// A message quotes the text, with a NUL as \0 and cut to QuotedLength
 // characters, the last of them "…", so that a long paste keeps the dialog
 // within the screen.
 constexpr std::size_t QuotedLength = 40;
@@ -159,7 +159,7 @@ bool StartsCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-[[noreturn]] void Reject(const std::string& text) {
+std::string Quoted(const std::string& text) {
     const std::size_t characters = std::count_if(text.begin(), text.end(), StartsCharacter);
     const std::size_t kept = characters > QuotedLength ? QuotedLength - 1 : characters;
     std::string shown;
@@ -171,7 +171,11 @@ bool StartsCharacter(char c) {
     }
     if (kept < characters)
         shown += "\u2026";
-    throw ConversionError("\"" + shown + "\" is not a valid number");
+    return "\"" + shown + "\"";
+}
+
+[[noreturn]] void Reject(const std::string& text) {
+    throw ConversionError(ConversionError::NotANumber, Quoted(text) + " is not a valid number");
 }
 
 bool IsBlank(char c) {
@@ -232,6 +236,8 @@ double StrToFloat(const std::string& text) {
     // fast_float, which also reads "inf", "nan" and a bare "e", only converts.
     while (c != end && IsBlank(*c))
         ++c;
+    if (c == end)
+        throw ConversionError(ConversionError::Empty, "the text is empty");
     const char* number = c; // from the sign on
     if (c != end && (*c == '+' || *c == '-'))
         ++c;
@@ -282,7 +288,10 @@ double StrToFloat(const std::string& text) {
     }
     // fast_float reads a value too large for a double as infinity, one too
     // small as zero of its sign.
-    if (result.ec != std::errc() || std::isinf(value))
+    if (std::isinf(value))
+        throw ConversionError(ConversionError::TooLarge,
+                              Quoted(text) + " is too large for a number");
+    if (result.ec != std::errc())
         Reject(text);
     return value;
 }
