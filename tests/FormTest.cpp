@@ -156,10 +156,6 @@ TEST_F(GridReading, RejectedValueStopsItsGridOnly) {
 // read before had enabled "2. Calulate PCA", until all four grids are read.
 TEST_F(GridReading, RefusedTrainingValueHoldsThePcaStepUntilAWholeRead) {
     const std::array<std::string, 4> defaults = {"518", "27", "633", "631"};
-    auto distances = [this] {
-        return std::array<std::string, 4>{form->LblX1->Text(), form->LblX2->Text(),
-                                          form->LblX3->Text(), form->LblX4->Text()};
-    };
     struct Refusal {
         const char* grid;
         int box;
@@ -169,14 +165,14 @@ TEST_F(GridReading, RefusedTrainingValueHoldsThePcaStepUntilAWholeRead) {
          {Refusal{"EditX2", 5, "300"}, Refusal{"EditX3", 9, "abc"}, Refusal{"EditX1", 1, ""}}) {
         SCOPED_TRACE(std::string(r.grid) + " " + r.text);
         FullRun();
-        ASSERT_EQ(distances(), defaults);
+        ASSERT_EQ(Distances(), defaults);
         Type(r.grid, r.box, r.text);
         form->BtnInit->Click();
         EXPECT_FALSE(form->BtnPCA->Enabled());
         // "3." and "4." still work on the last complete model.
         form->BtnInput->Click();
         form->BtnDistance->Click();
-        EXPECT_EQ(distances(), defaults);
+        EXPECT_EQ(Distances(), defaults);
         EXPECT_EQ(form->Shape1->Left(), 130);
         TypePatterns(DefaultPatterns);
     }
@@ -188,7 +184,7 @@ TEST_F(GridReading, RefusedTrainingValueHoldsThePcaStepUntilAWholeRead) {
     EXPECT_EQ(form->LblRoof->Text(), "");
     Type("EditX2", 5, "18");
     FullRun();
-    EXPECT_EQ(distances(), defaults);
+    EXPECT_EQ(Distances(), defaults);
     EXPECT_EQ(form->Shape1->Left(), 130);
 }
 
@@ -236,10 +232,6 @@ TEST_F(GridReading, TextThatIsNoNumberEndsTheHandler) {
 // input, or stays disabled while there is none.
 TEST_F(GridReading, RefusedInputValueKeepsTheLastCompleteInput) {
     const std::array<std::string, 4> defaults = {"518", "27", "633", "631"};
-    auto distances = [this] {
-        return std::array<std::string, 4>{form->LblX1->Text(), form->LblX2->Text(),
-                                          form->LblX3->Text(), form->LblX4->Text()};
-    };
     form->BtnInit->Click();
     form->BtnPCA->Click();
     for (const char* text : {"999", "x"}) {
@@ -254,15 +246,15 @@ TEST_F(GridReading, RefusedInputValueKeepsTheLastCompleteInput) {
 
     form->BtnInput->Click();
     form->BtnDistance->Click();
-    ASSERT_EQ(distances(), defaults);
+    ASSERT_EQ(Distances(), defaults);
     // A partly read input would be 589/587/729/1012; the answer on screen
     // stays as it was.
     Type("EditY", 1, "300");
     form->BtnInput->Click();
     EXPECT_TRUE(form->Shape1->Visible());
-    EXPECT_EQ(distances(), defaults);
+    EXPECT_EQ(Distances(), defaults);
     form->BtnDistance->Click();
-    EXPECT_EQ(distances(), defaults);
+    EXPECT_EQ(Distances(), defaults);
     EXPECT_EQ(form->State().Y[0], 20.0);
     // A new PCA run projects the last complete input, not boxes 1, 4, 7 and
     // 2 of this one (which would give 424/98/628/580).
@@ -271,7 +263,7 @@ TEST_F(GridReading, RefusedInputValueKeepsTheLastCompleteInput) {
     form->BtnInput->Click();
     form->BtnPCA->Click();
     form->BtnDistance->Click();
-    EXPECT_EQ(distances(), defaults);
+    EXPECT_EQ(Distances(), defaults);
     EXPECT_EQ(form->Shape1->Left(), 130);
     EXPECT_EQ(dialogs.messages.size(), 3u);
 }

@@ -51,26 +51,22 @@ TEST_F(RefusedBox, InvalidInpoutLeavesTheFocusOnItsBox) {
 // weights of the same model.
 TEST_F(FormTest, DistanceAfterANewPcaRunUsesTheNewModel) {
     const std::array<std::string, 4> defaults = {"518", "27", "633", "631"};
-    auto distances = [this] {
-        return std::array<std::string, 4>{form->LblX1->Text(), form->LblX2->Text(),
-                                          form->LblX3->Text(), form->LblX4->Text()};
-    };
     FullRun();
     form->BtnPCA->Click();
     form->BtnDistance->Click();
-    EXPECT_EQ(distances(), defaults);
+    EXPECT_EQ(Distances(), defaults);
     EXPECT_EQ(form->Shape1->Left(), 130);
 
     Type("EditX3", 5, "255");
     form->BtnInit->Click();
     form->BtnPCA->Click();
     form->BtnDistance->Click();
-    const std::array<std::string, 4> retrained = distances();
+    const std::array<std::string, 4> retrained = Distances();
     const int marker = form->Shape1->Left();
     EXPECT_NE(retrained, defaults);
     form->BtnInput->Click();
     form->BtnDistance->Click();
-    EXPECT_EQ(distances(), retrained);
+    EXPECT_EQ(Distances(), retrained);
     EXPECT_EQ(form->Shape1->Left(), marker);
 }
 
