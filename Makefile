@@ -85,9 +85,12 @@ fixtures: configure
 	@cmake --build $(BUILD) --target pca-result-fixtures
 	@$(BUILD)/tools/pca-result-fixtures tests/data
 
+# The program runs in a folder of its own in the build folder, where each run
+# writes its result files.
 run: build
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error PCA Test needs a graphical display: set DISPLAY or WAYLAND_DISPLAY))
-	@$(BUILD)/app/pca-test
+	@mkdir -p $(BUILD)/run
+	@cd $(BUILD)/run && ../app/pca-test
 
 # The picture of the window in the README.
 screenshot: configure
