@@ -36,6 +36,10 @@ endif
 PRESET ?= release
 BUILD := build/$(PRESET)
 
+# CI builds with warnings as errors and fails on any warning in a build's
+# output (tools/build.sh); a user's build with another compiler does not.
+WARNINGS := -DPCA_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
+
 .PHONY: deps configure build test run screenshot screenshot-windows screenshot-web fuzz package \
         bench test-libcxx test-windows test-web windows fixtures web run-web
 
@@ -43,18 +47,18 @@ deps:
 	@tools/deps.sh $(PACKAGES)
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) $(WARNINGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD)
+	@tools/build.sh $(BUILD)
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $$(nproc)
 
 test-libcxx test-windows test-web: test-%:
 	@tools/deps.sh $(PACKAGES_$*)
-	@cmake --preset $* >/dev/null
-	@cmake --build build/$*
+	@cmake --preset $* $(WARNINGS) >/dev/null
+	@tools/build.sh build/$*
 	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)
 
 # With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
@@ -132,8 +136,9 @@ package:
 	@tools/deps.sh $(PACKAGES) lintian
 	@eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
 		cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" >/dev/null
-	@cmake --build build/package
+		-DCMAKE_CXX_FLAGS="$$CPPFLAGS $$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS" $(WARNINGS) \
+		>/dev/null
+	@tools/build.sh build/package
 	@ctest --test-dir build/package --output-on-failure --no-tests=error -j $$(nproc)
 	@rm -f build/package/pca-test_*.deb pca-test_*.deb
 	@cd build/package && cpack -G DEB >/dev/null
