@@ -3,7 +3,8 @@
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core \
-            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
+            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin \
+            qt6-base-private-dev
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
