@@ -58,13 +58,14 @@ test-libcxx test-windows test-web: test-%:
 	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)
 
 # With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
-# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its uninstaller
-# and the setup are signed; without one they are not.
+# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its two
+# uninstallers and the setup are signed; without one they are not.
 windows:
 	@tools/deps.sh $(WINDOWS_BUILD_PACKAGES)
 	@cmake --preset windows >/dev/null
-	@cmake --build build/windows --target pca-test
+	@cmake --build build/windows --target pca-test pca-uninstall
 	@tools/sign-windows.sh build/windows/pca-test.exe
+	@tools/sign-windows.sh build/windows/packaging/windows/uninstall.exe
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe
