@@ -73,21 +73,10 @@ private:
     Rgb colour{255, 255, 255}; // the window colour until a value is accepted
 };
 
-class RecordingWindow : public TFormWindow, public NameChanges {
+class RecordingWindow : public TFormWindow, public NameChanges, private FormVisitor {
 public:
-    explicit RecordingWindow(const FormLayout& layout) {
-        for (const LabelSpec& entry : layout.labels)
-            Add(std::make_unique<RecordedText<TLabel>>(*this, entry.caption, true, entry.left,
-                                                       entry.name));
-        for (const ButtonSpec& entry : layout.buttons)
-            Add(std::make_unique<RecordedText<TButton>>(*this, entry.caption, entry.enabled,
-                                                        entry.left, entry.name));
-        for (const GridSpec& grid : layout.grids)
-            for (int b = 1; b <= 9; ++b)
-                Add(std::make_unique<RecordedEdit>(*this, grid, layout.box, b));
-        const ShapeSpec& marker = layout.marker;
-        Add(std::make_unique<RecordedControl<TShape>>(*this, true, marker.visible, marker.left,
-                                                      marker.name));
+    explicit RecordingWindow(const FormLayout& layout) : box(layout.box) {
+        WalkForm(layout, *this);
     }
 
     void Show() override { shown = true; }
@@ -95,6 +84,25 @@ public:
 
     bool shown = false;
     const TEdit* focused = nullptr; // with all its text selected
+
+private:
+    void Button(const ButtonSpec& entry, int) override {
+        Add(std::make_unique<RecordedText<TButton>>(*this, entry.caption, entry.enabled, entry.left,
+                                                    entry.name));
+    }
+    void Box(const GridSpec& grid, int b, int) override {
+        Add(std::make_unique<RecordedEdit>(*this, grid, box, b));
+    }
+    void Label(const LabelSpec& entry) override {
+        Add(std::make_unique<RecordedText<TLabel>>(*this, entry.caption, true, entry.left,
+                                                   entry.name));
+    }
+    void Shape(const ShapeSpec& marker) override {
+        Add(std::make_unique<RecordedControl<TShape>>(*this, true, marker.visible, marker.left,
+                                                      marker.name));
+    }
+
+    BoxSpec box;
 };
 
 inline RecordedEdit::RecordedEdit(RecordingWindow& window, const GridSpec& grid, const BoxSpec& box,
