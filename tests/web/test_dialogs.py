@@ -72,6 +72,8 @@ class Dialogs(PageTest):
                 self.assertEqual(self.wait_for_dialog(), ["Error", message])
                 self.close_dialog("click")
                 self.wait_until_closed()
+                # The handler goes on after the dialog has closed.
+                self.wait_for(lambda: self.focus()[0] == box, f"{box} focused")
                 self.assertEqual(self.focus(), [box, 0, len(text)])
                 c = self.controls()
                 self.assertTrue(all(c[b]["background"] for b in read), read)
