@@ -1,5 +1,9 @@
-# Two commands: `make run` opens the window, `make test` runs every test.
-# Both install the Debian packages they need first.
+# The two main commands: `make run` opens the window, `make test` runs every
+# test of the Linux build. The other rules, each described at its place:
+# test SANITIZE=1, test-libcxx, test-windows, test-web, windows, web, run-web,
+# package, bench, fuzz, fixtures, screenshot, screenshot-windows and
+# screenshot-web; deps, configure and build are the steps of run and test.
+# Each installs the Debian packages it needs first.
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core \
