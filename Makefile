@@ -3,7 +3,8 @@
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core \
-            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
+            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin \
+            qt6-base-private-dev
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
@@ -57,13 +58,14 @@ test-libcxx test-windows test-web: test-%:
 	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)
 
 # With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
-# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its uninstaller
-# and the setup are signed; without one they are not.
+# SIGN_PKCS12; SIGN_PASS: tools/win32/sign-windows.sh) the program, its two
+# uninstallers and the setup are signed; without one they are not.
 windows:
 	@tools/deps.sh $(WINDOWS_BUILD_PACKAGES)
 	@cmake --preset windows >/dev/null
-	@cmake --build build/windows --target pca-test
-	@tools/sign-windows.sh build/windows/pca-test.exe
+	@cmake --build build/windows --target pca-test pca-uninstall
+	@tools/win32/sign-windows.sh build/windows/pca-test.exe
+	@tools/win32/sign-windows.sh build/windows/packaging/windows/uninstall.exe
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe
@@ -91,20 +93,20 @@ run: build
 # The picture of the window in the README.
 screenshot: configure
 	@cmake --build $(BUILD) --target pca-screenshot
-	@$(BUILD)/tools/pca-screenshot docs/screenshot.png
+	@$(BUILD)/tools/qt/pca-screenshot docs/screenshot.png
 
 # The picture of the Windows build in the README, under Wine.
 screenshot-windows:
 	@tools/deps.sh $(PACKAGES_windows) imagemagick
 	@cmake --preset windows >/dev/null
 	@cmake --build build/windows --target pca-test pca-form-buttons
-	@tools/screenshot-windows.sh build/windows/pca-test.exe build/windows/tools/pca-form-buttons.exe \
-		docs/screenshot-windows.png
+	@tools/win32/screenshot-windows.sh build/windows/pca-test.exe \
+		build/windows/tools/win32/pca-form-buttons.exe docs/screenshot-windows.png
 
 # The picture of the page in the README, in headless Chromium.
 screenshot-web: web
 	@tools/deps.sh $(PACKAGES_web)
-	@/usr/bin/python3 -B tools/screenshot-web.py build/web/pca-test.html docs/screenshot-web.png
+	@/usr/bin/python3 -B tools/web/screenshot-web.py build/web/pca-test.html docs/screenshot-web.png
 
 # Fuzzes StrToFloat for FUZZ_SECONDS (60 by default), starting from the
 # committed seeds; what it finds new stays in build/fuzz/corpus.
@@ -154,10 +156,10 @@ bench:
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json
-	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/bare_window \
+	@bench/startup.sh 10 build/bench/app/pca-test build/bench/bench/qt/bare_window \
 		build/windows/pca-test.exe build/windows/bench/win32/bare_window.exe > build/bench/startup.txt
-	@/usr/bin/python3 -B bench/web/web_bench.py build/bench/bench/web/step_times \
-		build/web/bench/web/step_times.js build/web/pca-test.html platform/web/shell.html \
+	@/usr/bin/python3 -B bench/web/web_bench.py build/bench/bench/step_times \
+		build/web/bench/step_times.js build/web/pca-test.html platform/web/shell.html \
 		build/bench/bare.html > build/bench/web.txt
 	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \
 		build/bench/web.txt docs/benchmarks.md README.md

@@ -1,7 +1,6 @@
-#include "Application.h"
+#include "Toolkit.h"
 
 #include "FormWindow.h"
-#include "ModalDialogs.h"
 
 #include <emscripten.h>
 
@@ -11,28 +10,24 @@ namespace {
 EM_JS(void, page_run, (), { Page.run(); });
 // clang-format on
 
-} // namespace
+class WebToolkit : public TToolkit {
+public:
+    std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
+        return CreateWebFormWindow(layout);
+    }
 
-struct TApplication::Toolkit {
-    ModalDialogs dialogs;
+    // The browser runs the page's events: main ends here without returning,
+    // so that the application and the form stay for the handlers the events
+    // call.
+    int Run() override {
+        page_run();
+        emscripten_exit_with_live_runtime();
+        return 0;
+    }
 };
 
-TApplication::TApplication(int&, char**) : toolkit(std::make_unique<Toolkit>()) {
-    SetDialogs(&toolkit->dialogs);
-}
+} // namespace
 
-TApplication::~TApplication() {
-    SetDialogs(nullptr);
-}
-
-std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout) {
-    return CreateWebFormWindow(layout);
-}
-
-// The browser runs the page's events: main ends here without returning, so
-// that the application and the form stay for the handlers the events call.
-int TApplication::Run() {
-    page_run();
-    emscripten_exit_with_live_runtime();
-    return 0;
+std::unique_ptr<TToolkit> StartToolkit(int&, char**) {
+    return std::make_unique<WebToolkit>();
 }
