@@ -170,9 +170,9 @@ struct Truncated {
     bool inexact;
 };
 
-// floor(floor(x) / n) is floor(x / n) for a whole n, so a value above one is
-// cut to its integer part before the division; a scaled-up one is multiplied
-// first, which is exact.
+// A multiplication by a power of ten comes first, which is exact; the shift
+// by the power of two then cuts to an integer, before a division by a power of
+// ten, as floor(floor(x) / n) is floor(x / n) for a whole n.
 Truncated Scaled(const BinaryValue& binary, int scale) {
     BigNumber number(binary.significand);
     bool inexact = false;
