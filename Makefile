@@ -8,13 +8,14 @@
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core \
             fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin \
-            qt6-base-private-dev
+            qt6-base-private-dev python3
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
 # GoogleTest from its sources. `make windows` builds build/windows/pca-test.exe
 # and its setup program.
-CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev
+CORE_PACKAGES := cmake make ninja-build locales-all googletest libeigen3-dev libfast-float-dev \
+                 python3
 PACKAGES_libcxx := $(CORE_PACKAGES) clang libc++-14-dev libc++abi-14-dev
 WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-bin icoutils nsis \
                           osslsigncode
