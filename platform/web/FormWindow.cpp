@@ -22,8 +22,7 @@ private:
     }
     void Box(const GridSpec& grid, int box, int) override {
         const std::string name = BoxName(grid, box);
-        Add(std::make_unique<WebEdit>(PageElements::Find(name), name,
-                                      BoxAccessibleName(grid, box)));
+        Add(std::make_unique<WebEdit>(PageElements::Find(name), name));
     }
     void Label(const LabelSpec& label) override {
         Add(std::make_unique<WebLabel>(PageElements::Find(label.name), label.name));

@@ -30,6 +30,9 @@ EM_JS(void, page_focus_and_select_all, (int element), {
     box.focus();
     box.select();
 });
+EM_JS(void, page_set_accessible_name, (int element, const char* name), {
+    Page.elements[element].setAttribute("aria-label", UTF8ToString(name));
+});
 // clang-format on
 
 // A colour as the page script takes it: 0xRRGGBB.
@@ -83,6 +86,10 @@ void SetColours(int element, Rgb background, Rgb text, Rgb disabledText) {
 
 void FocusAndSelectAll(int element) {
     page_focus_and_select_all(element);
+}
+
+void SetAccessibleName(int element, const std::string& name) {
+    page_set_accessible_name(element, name.c_str());
 }
 
 } // namespace PageElements

@@ -33,6 +33,8 @@ void SetText(int element, const std::string& text);
 // The background and the text colours enabled and disabled.
 void SetColours(int element, Rgb background, Rgb text, Rgb disabledText);
 void FocusAndSelectAll(int element);
+// What a screen reader calls the element (aria-label).
+void SetAccessibleName(int element, const std::string& name);
 
 } // namespace PageElements
 
