@@ -13,6 +13,14 @@ Rgb SystemColour(int item) {
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
+// A disabled edit of Windows draws its text in the system's grey; a painted
+// box does where that grey stays legible on its own (3:1, the floor of the
+// form's dimmed text), and in the form's dimmed text where it would not.
+Rgb DisabledTextOn(Rgb background) {
+    const Rgb system = SystemColour(COLOR_GRAYTEXT);
+    return Contrast(system, background) >= 3 ? system : TextColour(background, false);
+}
+
 // What `measure(dc)` finds on a DC of `window` with the window's font in it.
 template <typename Measure> auto InWindowFont(HWND window, Measure&& measure) {
     const HDC dc = GetDC(window);
@@ -155,7 +163,8 @@ HBRUSH Win32Edit::Colours(HDC dc) {
     if (!colour)
         return nullptr;
     SetBkColor(dc, ToColorRef(*colour));
-    SetTextColor(dc, ToColorRef(TextColour(*colour, IsWindowEnabled(handle))));
+    SetTextColor(dc, ToColorRef(IsWindowEnabled(handle) ? TextColour(*colour, true)
+                                                        : DisabledTextOn(*colour)));
     return resources.brushes.Get(*colour);
 }
 

@@ -8,8 +8,10 @@
 #include "Win32FormTest.h"
 
 #include "DimmedText.h"
+#include "TextColour.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -213,30 +215,46 @@ TEST_F(Win32FormTest, TextThatFitsShowsFromItsStartAfterALongOne) {
         }
 }
 
-TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
+// A disabled edit of Windows draws its text in the system's grey: a painted
+// box does so on its own grey where that grey stays legible there (3:1),
+// and in the dimmed grey of the form's rule where it would not.
+TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndGreysItsText) {
     FullRun();
-    Click("BtnNew");             // disables the input grid, painted by the run
-    for (int b : {1, 2, 5, 8}) { // greys 20, 244, 21, 255
+    Type(Box("EditY", 3), "128");
+    Click("BtnInput");
+    Click("BtnNew"); // disables the input grid, painted by the run
+    const COLORREF system = GetSysColor(COLOR_GRAYTEXT);
+    const Rgb systemGrey{GetRValue(system), GetGValue(system), GetBValue(system)};
+    bool systemGreyShown = false, dimmedShown = false;
+    for (int b : {1, 2, 3, 5, 8}) { // greys 20, 244, 128, 21, 255
         const HWND box = Box("EditY", b);
         ASSERT_FALSE(IsWindowEnabled(box));
         const int level = std::stoi(TextOf(box));
         SCOPED_TRACE(level);
-        const int dimmed = DimmedTextOn(level);
+        const Rgb background{static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(level),
+                             static_cast<std::uint8_t>(level)};
+        const bool legible = Contrast(systemGrey, background) >= 3;
+        const COLORREF expected = legible ? system : Grey(DimmedTextOn(level));
+        (legible ? systemGreyShown : dimmedShown) = true;
         const Colours colours = ColoursOf(window, box, WM_CTLCOLORSTATIC);
         EXPECT_EQ(colours.background, Grey(level));
-        EXPECT_EQ(colours.text, Grey(dimmed));
+        EXPECT_EQ(colours.text, expected);
         RECT text{};
         SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
         const WindowPixels disabled(box);
         EXPECT_EQ(disabled.At(0, disabled.height - 1), Grey(level));
         // Smoothed edges only blend the text towards the background.
+        const int full = std::abs(GetGValue(expected) - level);
         const int disabledInk = disabled.StrongestInk(text, level);
-        EXPECT_LE(disabledInk, std::abs(dimmed - level));
-        EXPECT_GE(disabledInk, std::abs(dimmed - level) * 8 / 10);
+        EXPECT_LE(disabledInk, full);
+        EXPECT_GE(disabledInk, full * 8 / 10);
         EnableWindow(box, TRUE);
         Pump();
         EXPECT_GE(WindowPixels(box).StrongestInk(text, level), disabledInk + 24);
     }
+    // Windows' grey (109) and Wine's (166) are each legible on some of these
+    // greys and not on others.
+    EXPECT_TRUE(systemGreyShown && dimmedShown);
 }
 
 TEST_F(Win32FormTest, MarkerIsAPinkRectangleWithABlackOutlineUnderTheNearest) {
