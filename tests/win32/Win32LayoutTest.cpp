@@ -66,6 +66,10 @@ protected:
 
     UINT dpi = 0;
 
+public:
+    HWND LabelHandle(const char* name) const { return Handle(name); }
+
+protected:
     void SetUp() override {
         Win32FormTest::SetUp();
         dpi = Dpi();
@@ -105,10 +109,11 @@ void Win32Layout::ExpectLaidOut() const {
         expectPlace(Handle(row.name), Scaled(row.left, row.top, row.width, row.height));
     }
     // One face for the form's text at this DPI: only the hints take the
-    // Korean one, for their Hangul.
+    // Korean one, for their Hangul, and bold labels a face whose bold shows
+    // where this one's does not (BoldLabelsAreBold).
     const std::wstring face = FaceOf(FontHandleOf(Handle("BtnNew")));
     for (const LabelRow& row : Labels)
-        if (!row.teal) {
+        if (!row.bold) {
             EXPECT_EQ(FaceOf(FontHandleOf(Handle(row.name))), face) << row.name;
         }
     for (const ButtonRow& row : Buttons)
@@ -287,6 +292,53 @@ TEST_F(Win32Layout, IconsComeInTheSizesOfTheWindowsDpi) {
     }
 }
 
+// The ink across the stroke of an "l" drawn black on white in `font`, in
+// whole pixels, a mean of the rows just above the baseline: a bold that
+// shows draws it at least half a pixel wider than the regular face of the
+// same family and height.
+double StrokeOfL(const LOGFONTW& font) {
+    const HFONT made = CreateFontIndirectW(&font);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const int size = 4 * std::abs(font.lfHeight);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ previousFont = SelectObject(dc, made);
+    const RECT all{0, 0, size, size};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, size / 4, 0, L"l", 1);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    double ink = 0;
+    const int rows = metrics.tmAscent * 3 / 8;
+    for (int y = metrics.tmAscent / 2; y < metrics.tmAscent / 2 + rows; ++y)
+        for (int x = 0; x < size; ++x)
+            ink += (255 - GetGValue(GetPixel(dc, x, y))) / 255.0 / rows;
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(made);
+    return ink;
+}
+
+void ExpectBoldLabelsBold(const Win32Layout& test) {
+    for (const LabelRow& row : Labels)
+        if (row.bold) {
+            LOGFONTW font = FontOf(test.LabelHandle(row.name));
+            const double bold = StrokeOfL(font);
+            font.lfWeight = FW_NORMAL;
+            const double regular = StrokeOfL(font);
+            EXPECT_GE(bold, regular + 0.5) << row.name << " in " << ToUtf8(font.lfFaceName);
+        }
+}
+
+TEST_F(Win32Layout, BoldLabelsAreBold) {
+    ExpectBoldLabelsBold(*this);
+}
+
 // The form in the face it names, which Windows has.
 class Win32LayoutInBitmapSansSerif : public Win32Layout {
 protected:
@@ -297,6 +349,10 @@ protected:
 
     BitmapSansSerif windowsOwn;
 };
+
+TEST_F(Win32LayoutInBitmapSansSerif, BoldLabelsAreBold) {
+    ExpectBoldLabelsBold(*this);
+}
 
 TEST_F(Win32LayoutInBitmapSansSerif, NothingIsClippedAtThisDpi) {
     // At another DPI the face would draw smaller than asked, and is not taken.
