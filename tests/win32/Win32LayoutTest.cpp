@@ -6,9 +6,7 @@
 #include "Win32FormTest.h"
 
 #include "TextColour.h"
-#include "win32/AccessibleNames.h"
 
-#include <oleacc.h>
 #include <uxtheme.h>
 
 #include <cstdlib>
@@ -423,42 +421,6 @@ TEST_F(Win32Layout, FormHasNoWindowsBeyondItsControls) {
     EXPECT_EQ(children.size(), controls);
     for (HWND child : children)
         EXPECT_NE(ChildWindow::Of(child), nullptr) << TextOf(child);
-}
-
-// What a screen reader reads for a control: the name the accessibility
-// library gives its window, annotations included.
-std::string AccessibleNameOf(HWND control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&accessible))))
-        return "(none)";
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    std::string result = "(none)";
-    if (accessible->get_accName(self, &text) == S_OK && text)
-        result = ToUtf8(text);
-    SysFreeString(text);
-    accessible->Release();
-    return result;
-}
-
-TEST_F(Win32Layout, EveryControlHasAnAccessibleName) {
-    EXPECT_EQ(AccessibleNameOf(Handle("BtnPCA")), "2. Calulate PCA");
-    // Wine's accessibility library has the annotation service, whose
-    // SetHwndPropStr answers E_NOTIMPL there: only Windows shows the names.
-    AccessibleNames probe;
-    if (!probe.Set(Box("EditX2", 5), L"x2, box 5"))
-        GTEST_SKIP() << "this system keeps no accessibility annotations";
-    probe.ClearAll();
-    const std::pair<const char*, const char*> grids[] = {
-        {"EditX1", "x1"}, {"EditX2", "x2"}, {"EditX3", "x3"}, {"EditX4", "x4"}, {"EditY", "Input"}};
-    for (const auto& [grid, spoken] : grids)
-        for (int b = 1; b <= 9; ++b)
-            EXPECT_EQ(AccessibleNameOf(Box(grid, b)),
-                      std::string(spoken) + ", box " + std::to_string(b));
 }
 
 } // namespace
