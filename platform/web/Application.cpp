@@ -1,17 +1,8 @@
 #include "Application.h"
 
+#include "Bridge.h"
 #include "FormWindow.h"
 #include "ModalDialogs.h"
-
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(void, page_run, (), { Page.run(); });
-// clang-format on
-
-} // namespace
 
 struct TApplication::Toolkit {
     ModalDialogs dialogs;
@@ -32,7 +23,5 @@ std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout
 // The browser runs the page's events: main ends here without returning, so
 // that the application and the form stay for the handlers the events call.
 int TApplication::Run() {
-    page_run();
-    emscripten_exit_with_live_runtime();
-    return 0;
+    PageForm::Run();
 }

@@ -1,6 +1,6 @@
 #include "FormWindow.h"
 
-#include "PageElements.h"
+#include "Bridge.h"
 #include "WebControls.h"
 
 #include <string>
@@ -22,17 +22,16 @@ private:
 
 void WebFormWindow::FindControls(const FormLayout& layout) {
     for (const LabelSpec& label : layout.labels)
-        Add(std::make_unique<WebLabel>(PageElements::Find(label.name), label.name));
+        Add(std::make_unique<WebLabel>(PageForm::Find(label.name), label.name));
     for (const ButtonSpec& button : layout.buttons)
-        Add(std::make_unique<WebButton>(PageElements::Find(button.name), button.name));
+        Add(std::make_unique<WebButton>(PageForm::Find(button.name), button.name));
     for (const GridSpec& grid : layout.grids) {
         for (int b = 1; b <= 9; ++b) {
             const std::string name = BoxName(grid, b);
-            Add(std::make_unique<WebEdit>(PageElements::Find(name), name,
-                                          BoxAccessibleName(grid, b)));
+            Add(std::make_unique<WebEdit>(PageForm::Find(name), name, BoxAccessibleName(grid, b)));
         }
     }
-    Add(std::make_unique<WebShape>(PageElements::Find(layout.marker.name), layout.marker.name));
+    Add(std::make_unique<WebShape>(PageForm::Find(layout.marker.name), layout.marker.name));
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+/* global PageStart */
+// The form's side of the page: it finds the form's elements, which the
+// program then reaches by their numbers, and passes on the buttons' clicks.
+const PageForm = {
+  elements: [],
+  busy: false, // a handler or a folder's writing is running, perhaps waiting
+
+  // The element of a control of the form's markup.
+  find(name) {
+    const element = document.getElementById(name);
+    if (!element) throw new Error("The page has no control " + name);
+    return PageForm.elements.push(element) - 1;
+  },
+
+  enabled(element) {
+    return !PageForm.elements[element].disabled;
+  },
+
+  setEnabled(element, enabled) {
+    PageForm.elements[element].disabled = !enabled;
+  },
+
+  visible(element) {
+    return !PageForm.elements[element].hidden;
+  },
+
+  setVisible(element, visible) {
+    PageForm.elements[element].hidden = !visible;
+  },
+
+  left(element) {
+    return parseInt(PageForm.elements[element].style.left, 10);
+  },
+
+  setLeft(element, left) {
+    PageForm.elements[element].style.left = left + "px";
+  },
+
+  text(element) {
+    const control = PageForm.elements[element];
+    return control.tagName === "INPUT" ? control.value : control.textContent;
+  },
+
+  setText(element, text) {
+    const control = PageForm.elements[element];
+    if (control.tagName === "INPUT") control.value = text;
+    else control.textContent = text;
+  },
+
+  css(colour) {
+    return "rgb(" + (colour >> 16 & 255) + ", " + (colour >> 8 & 255) + ", " + (colour & 255) + ")";
+  },
+
+  // A painted box: its grey, and text colours that stay readable on it.
+  setColours(element, background, text, disabled) {
+    const style = PageForm.elements[element].style;
+    style.backgroundColor = PageForm.css(background);
+    style.setProperty("--text", PageForm.css(text));
+    style.setProperty("--disabled-text", PageForm.css(disabled));
+  },
+
+  focusAndSelectAll(element) {
+    const box = PageForm.elements[element];
+    box.focus();
+    box.select();
+  },
+
+  // Runs `work`, which returns a promise, unless a handler or another such
+  // work is running: one thing at a time, a click meanwhile counts for
+  // nothing, as on the desktop while a dialog is open.
+  alone(work) {
+    if (PageForm.busy) return Promise.resolve();
+    PageForm.busy = true;
+    return work().finally(() => { PageForm.busy = false; });
+  },
+
+  click(button) {
+    const element = PageForm.elements.indexOf(button);
+    return PageForm.alone(() => ccall("page_button_clicked", null, ["number"], [element],
+                                      {async: true}));
+  },
+
+  // The program has started.
+  run() {
+    PageStart.handClicksTo(PageForm.click);
+  },
+};
