@@ -3,7 +3,8 @@
 
 PACKAGES := cmake g++ make ninja-build locales-all libgtest-dev libgmock-dev libeigen3-dev \
             libfast-float-dev qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core \
-            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin
+            fonts-liberation2 fonts-nanum desktop-file-utils dpkg-dev librsvg2-bin \
+            qt6-base-private-dev
 # test-libcxx builds the code without Qt and its tests with clang and libc++,
 # test-windows the program with its Win32 window and the tests with MinGW-w64,
 # the tests then running under Wine on an X server of their own; both take
@@ -58,13 +59,14 @@ test-libcxx test-windows test-web: test-%:
 	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)
 
 # With a certificate in the environment (SIGN_CERT and SIGN_KEY, or
-# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its uninstaller
-# and the setup are signed; without one they are not.
+# SIGN_PKCS12; SIGN_PASS: tools/sign-windows.sh) the program, its two
+# uninstallers and the setup are signed; without one they are not.
 windows:
 	@tools/deps.sh $(WINDOWS_BUILD_PACKAGES)
 	@cmake --preset windows >/dev/null
-	@cmake --build build/windows --target pca-test
+	@cmake --build build/windows --target pca-test pca-uninstall
 	@tools/sign-windows.sh build/windows/pca-test.exe
+	@tools/sign-windows.sh build/windows/packaging/windows/uninstall.exe
 	@ls build/windows/pca-test.exe
 	@cmake --build build/windows --target pca-test-setup
 	@ls build/windows/pca-test-*-setup.exe

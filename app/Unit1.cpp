@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FormDescription.h"
 #include "PatternGrid.h"
+#include "SpokenAnswer.h"
 
 TForm1::TForm1(TWindowFactory& platform) : window(platform.CreateWindow(FormDescription::Layout)) {
     FindControls();
@@ -13,6 +14,9 @@ TForm1::TForm1(TWindowFactory& platform) : window(platform.CreateWindow(FormDesc
     BtnPCA->OnClick = [this] { BtnPCAClick(); };
     BtnInput->OnClick = [this] { BtnInputClick(); };
     BtnDistance->OnClick = [this] { BtnDistanceClick(); };
+    // No answer yet, and a screen reader is told so.
+    ClearDistances();
+    ShowMarker(std::nullopt);
     FormCreate();
 }
 
@@ -38,15 +42,19 @@ void TForm1::FindControls() {
     BtnPCA = button("BtnPCA");
     BtnInput = button("BtnInput");
     BtnDistance = button("BtnDistance");
-    auto grid = [this](PatternGrid& boxes, const char* name) {
-        for (int b = 0; b < PixelCount; ++b)
-            boxes[b] = &window->Find<TEdit>(BoxName(name, b + 1));
+    // Each box named for a screen reader by its grid and number.
+    auto grid = [this](PatternGrid& boxes, const GridSpec& spec) {
+        for (int b = 0; b < PixelCount; ++b) {
+            boxes[b] = &window->Find<TEdit>(BoxName(spec, b + 1));
+            boxes[b]->SetAccessibleName(BoxAccessibleName(spec, b + 1));
+        }
     };
-    grid(EditX1, "EditX1");
-    grid(EditX2, "EditX2");
-    grid(EditX3, "EditX3");
-    grid(EditX4, "EditX4");
-    grid(EditY, "EditY");
+    const auto& grids = FormDescription::Grids;
+    grid(EditX1, grids[0]);
+    grid(EditX2, grids[1]);
+    grid(EditX3, grids[2]);
+    grid(EditX4, grids[3]);
+    grid(EditY, grids[4]);
     Shape1 = &window->Find<TShape>("Shape1");
 }
 
@@ -64,12 +72,29 @@ void TForm1::CloseMatching() {
         box->SetEnabled(false);
     BtnInput->SetEnabled(false);
     BtnDistance->SetEnabled(false);
-    Shape1->SetVisible(false);
+    ShowMarker(std::nullopt);
+}
+
+std::array<TLabel*, PatternCount> TForm1::DistanceLabels() const {
+    return {LblX1, LblX2, LblX3, LblX4};
+}
+
+void TForm1::ShowDistance(int pattern, const std::string& distance) {
+    TLabel* label = DistanceLabels()[pattern];
+    label->SetText(distance);
+    label->SetAccessibleName(DistanceName(pattern, distance));
 }
 
 void TForm1::ClearDistances() {
-    for (TLabel* label : {LblX1, LblX2, LblX3, LblX4})
-        label->SetText("");
+    for (int k = 0; k < PatternCount; ++k)
+        ShowDistance(k, "");
+}
+
+void TForm1::ShowMarker(std::optional<int> nearest) {
+    Shape1->SetVisible(nearest.has_value());
+    if (nearest)
+        Shape1->SetLeft(FormDescription::MarkerLefts[*nearest]);
+    Shape1->SetAccessibleName(MarkerName(nearest));
 }
 
 void TForm1::BtnNewClick() {
@@ -136,20 +161,17 @@ void TForm1::BtnInputClick() {
     ReadPatternGrid(EditY, state->Y);
     state->ProjectInput();
     BtnDistance->SetEnabled(true);
-    Shape1->SetVisible(false);
+    ShowMarker(std::nullopt);
 }
 
 int TForm1::ComputeDistances(int count) {
     const std::array<double, PatternCount> distances = state->Distances();
     const int index = NearestPattern(distances);
-    const std::array<TLabel*, PatternCount> labels = {LblX1, LblX2, LblX3, LblX4};
     for (int k = 0; k < count; ++k)
-        labels[k]->SetText(IntToStr(RoundedDistance(distances[k])));
+        ShowDistance(k, IntToStr(RoundedDistance(distances[k])));
     return index;
 }
 
 void TForm1::BtnDistanceClick() {
-    const int index = ComputeDistances(PatternCount);
-    Shape1->SetVisible(true);
-    Shape1->SetLeft(FormDescription::MarkerLefts[index]);
+    ShowMarker(ComputeDistances(PatternCount));
 }

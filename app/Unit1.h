@@ -5,7 +5,10 @@
 #include "FormState.h"
 #include "PatternGrid.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 // The one form: the controls of its description, the form state, and a
 // handler for every click, each one step of the workflow.
@@ -39,7 +42,14 @@ private:
     // Disables the input grid, "3. Pattern " and "4. Distance" and hides the
     // marker.
     void CloseMatching();
+
+    // The answer as the labels and the marker show it, each named for a
+    // screen reader with what it shows.
+    std::array<TLabel*, PatternCount> DistanceLabels() const;
+    void ShowDistance(int pattern, const std::string& distance);
     void ClearDistances();
+    // Under the nearest pattern, or hidden.
+    void ShowMarker(std::optional<int> nearest);
 
     void ReadPatternGrid(const PatternGrid& boxes, Pattern& destination);
     void ReadPatterns();

@@ -2,12 +2,14 @@
 #define PLATFORM_APPLICATION_H
 
 #include "Controls.h"
+#include "ModalDialogs.h"
 
 #include <memory>
 
-// The application object: it starts the toolkit, installs the modal dialogs,
-// creates the windows of forms and runs the message loop. Each platform has
-// its own implementation.
+class TToolkit;
+
+// The application object: it starts the front end's toolkit, installs the
+// modal dialogs, creates the windows of forms and runs the message loop.
 class TApplication : public TWindowFactory {
 public:
     TApplication(int& argc, char** argv);
@@ -20,8 +22,8 @@ public:
     int Run();
 
 private:
-    struct Toolkit;
-    std::unique_ptr<Toolkit> toolkit;
+    std::unique_ptr<TToolkit> toolkit;
+    ModalDialogs dialogs;
 };
 
 #endif

@@ -20,16 +20,18 @@ int BoxTop(const GridSpec& grid, const BoxSpec& boxes, int box) {
     return grid.top + (box - 1) / 3 * boxes.spacing;
 }
 
-std::vector<TabStop> TabChain(const FormLayout& layout) {
-    std::vector<TabStop> chain;
+void WalkForm(const FormLayout& layout, FormVisitor& visitor) {
+    int tabPlace = 0;
     for (const std::string_view name : layout.tabOrder) {
         for (const ButtonSpec& button : layout.buttons)
             if (name == button.name)
-                chain.push_back({button.name, &button, nullptr, 0});
+                visitor.Button(button, ++tabPlace);
         for (const GridSpec& grid : layout.grids)
             if (name == grid.name)
                 for (int box = 1; box <= 9; ++box)
-                    chain.push_back({BoxName(grid, box), nullptr, &grid, box});
+                    visitor.Box(grid, box, ++tabPlace);
     }
-    return chain;
+    for (const LabelSpec& label : layout.labels)
+        visitor.Label(label);
+    visitor.Shape(layout.marker);
 }

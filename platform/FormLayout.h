@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct Rgb {
     int red, green, blue;
@@ -87,17 +86,25 @@ std::string BoxAccessibleName(const GridSpec& grid, int box);
 int BoxLeft(const GridSpec& grid, const BoxSpec& boxes, int box);
 int BoxTop(const GridSpec& grid, const BoxSpec& boxes, int box);
 
-// A control of the tab chain: a button, or box `box` of a grid.
-struct TabStop {
-    std::string name; // the control's
-    const ButtonSpec* button = nullptr;
-    const GridSpec* grid = nullptr;
-    int box = 0;
+// What a front end does with each control of a form description: the walk
+// below calls it once for every control.
+class FormVisitor {
+public:
+    // The controls Tab walks, in its order; `tabPlace` counts them from 1.
+    virtual void Button(const ButtonSpec& button, int tabPlace) = 0;
+    virtual void Box(const GridSpec& grid, int box, int tabPlace) = 0;
+    // Then those that take no focus.
+    virtual void Label(const LabelSpec& label) = 0;
+    virtual void Shape(const ShapeSpec& shape) = 0;
+
+protected:
+    ~FormVisitor() = default;
 };
 
-// The controls in the order Tab walks them, as each window chains them: the
-// description's tab order with a grid's name expanded into its nine boxes in
-// box order.
-std::vector<TabStop> TabChain(const FormLayout& layout);
+// Visits the buttons and boxes in the description's tab order, a grid's name
+// standing for its nine boxes in box order, then the labels in their order,
+// then the marker: the order in which a window whose child order is its tab
+// order (Windows') creates them. The tab order names every button and grid.
+void WalkForm(const FormLayout& layout, FormVisitor& visitor);
 
 #endif

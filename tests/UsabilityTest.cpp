@@ -72,4 +72,50 @@ TEST_F(FormTest, DistanceAfterANewPcaRunUsesTheNewModel) {
     EXPECT_EQ(form->Shape1->Left(), marker);
 }
 
+// What a screen reader hears of the answer: the marker and each distance
+// named in words for their pattern, each change told once.
+class AnswerInWords : public FormTest {
+protected:
+    std::vector<std::string> Spoken() const {
+        std::vector<std::string> names;
+        const std::array<const TControl*, 5> answer = {form->LblX1, form->LblX2, form->LblX3,
+                                                       form->LblX4, form->Shape1};
+        for (const TControl* control : answer)
+            names.push_back(control->AccessibleName());
+        return names;
+    }
+};
+
+TEST_F(AnswerInWords, MarkerAndDistancesAreNamedForTheirPatterns) {
+    EXPECT_EQ(Spoken(),
+              (std::vector<std::string>{"x1: no distance", "x2: no distance", "x3: no distance",
+                                        "x4: no distance", "nearest: none"}));
+    EXPECT_EQ(Box("EditX2", 5)->AccessibleName(), "x2, box 5");
+    EXPECT_EQ(Box("EditY", 9)->AccessibleName(), "Input, box 9");
+    FullRun();
+    EXPECT_EQ(Spoken(),
+              (std::vector<std::string>{"x1: 518", "x2: 27", "x3: 633", "x4: 631", "nearest: x2"}));
+    TypeGrid("EditY", DefaultX4);
+    form->BtnInput->Click();
+    form->BtnDistance->Click();
+    EXPECT_EQ(Spoken()[3], "x4: 0");
+    EXPECT_EQ(Spoken()[4], "nearest: x4");
+    // New hides the marker and leaves the distances shown.
+    form->BtnNew->Click();
+    EXPECT_EQ(Spoken()[3], "x4: 0");
+    EXPECT_EQ(Spoken()[4], "nearest: none");
+}
+
+TEST_F(AnswerInWords, EachChangeIsToldOnce) {
+    FullRun();
+    Window().changes.clear();
+    form->BtnDistance->Click();
+    EXPECT_TRUE(Window().changes.empty()) << "the same answer told again";
+    form->BtnInput->Click();
+    EXPECT_EQ(Window().changes, (std::vector<NameChange>{{"Shape1", "nearest: none"}}));
+    Window().changes.clear();
+    form->BtnDistance->Click();
+    EXPECT_EQ(Window().changes, (std::vector<NameChange>{{"Shape1", "nearest: x2"}}));
+}
+
 } // namespace

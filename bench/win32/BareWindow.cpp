@@ -38,6 +38,40 @@ void AddLabel(HWND form, const LabelSpec& label, FontCache& fonts) {
                {label.left, label.top, label.left + size.cx, label.top + size.cy}, font);
 }
 
+// Each control a standard one of its kind.
+class BareControls : public FormVisitor {
+public:
+    BareControls(HWND form, FontCache& fonts) : form(form), fonts(fonts) {}
+
+    void Button(const ButtonSpec& button, int) override {
+        AddControl(
+            form, L"BUTTON", button.caption,
+            BS_PUSHBUTTON | WS_TABSTOP | (button.enabled ? 0 : WS_DISABLED), 0,
+            {button.left, button.top, button.left + button.width, button.top + button.height},
+            fonts.Get(Form.font));
+    }
+    void Box(const GridSpec& grid, int b, int) override {
+        const BoxSpec& boxes = FormDescription::Box;
+        const int left = BoxLeft(grid, boxes, b), top = BoxTop(grid, boxes, b);
+        AddControl(form, L"EDIT", grid.defaults[b - 1],
+                   ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | (grid.enabled ? 0 : WS_DISABLED),
+                   WS_EX_CLIENTEDGE, {left, top, left + boxes.width, top + boxes.height},
+                   fonts.Get(Form.font));
+    }
+    void Label(const LabelSpec& label) override { AddLabel(form, label, fonts); }
+    void Shape(const ShapeSpec& marker) override {
+        ShowWindow(AddControl(form, L"STATIC", "", SS_BLACKFRAME, 0,
+                              {marker.left, marker.top, marker.left + marker.width,
+                               marker.top + marker.height},
+                              nullptr),
+                   marker.visible ? SW_SHOW : SW_HIDE);
+    }
+
+private:
+    HWND form;
+    FontCache& fonts;
+};
+
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
@@ -65,27 +99,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                         FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                         frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     FontCache fonts(Layout, Dpi{});
-    for (const LabelSpec& label : Labels)
-        AddLabel(form, label, fonts);
-    for (const ButtonSpec& button : Buttons)
-        AddControl(
-            form, L"BUTTON", button.caption,
-            BS_PUSHBUTTON | WS_TABSTOP | (button.enabled ? 0 : WS_DISABLED), 0,
-            {button.left, button.top, button.left + button.width, button.top + button.height},
-            fonts.Get(Form.font));
-    for (const GridSpec& grid : Grids)
-        for (int b = 1; b <= 9; ++b) {
-            const int left = BoxLeft(grid, Box, b), top = BoxTop(grid, Box, b);
-            AddControl(form, L"EDIT", grid.defaults[b - 1],
-                       ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | (grid.enabled ? 0 : WS_DISABLED),
-                       WS_EX_CLIENTEDGE, {left, top, left + Box.width, top + Box.height},
-                       fonts.Get(Form.font));
-        }
-    ShowWindow(AddControl(form, L"STATIC", "", SS_BLACKFRAME, 0,
-                          {Marker.left, Marker.top, Marker.left + Marker.width,
-                           Marker.top + Marker.height},
-                          nullptr),
-               Marker.visible ? SW_SHOW : SW_HIDE);
+    BareControls controls(form, fonts);
+    WalkForm(Layout, controls);
     ShowWindow(form, show);
 
     MSG message;

@@ -1,18 +1,21 @@
-#include "Application.h"
+#include "Toolkit.h"
 
+#include "Dialogs.h"
 #include "Display.h"
 #include "FormWindow.h"
-#include "ModalDialogs.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
 // QApplication whose notify is the last net for an exception thrown inside an
 // event handler: it is shown in the error dialog and the loop goes on.
-struct TApplication::Toolkit : QApplication {
-    Toolkit(int& argc, char** argv) : QApplication(argc, argv) {}
+class GuardedApplication : public QApplication {
+public:
+    GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     bool notify(QObject* receiver, QEvent* event) override {
         try {
@@ -22,11 +25,20 @@ struct TApplication::Toolkit : QApplication {
             return false;
         }
     }
-
-    ModalDialogs dialogs;
 };
 
-namespace {
+class QtToolkit : public TToolkit {
+public:
+    QtToolkit(int& argc, char** argv) : application(argc, argv) {}
+
+    std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
+        return CreateQtFormWindow(layout);
+    }
+    int Run() override { return application.exec(); }
+
+private:
+    GuardedApplication application;
+};
 
 // Without a display the program says so and ends, rather than Qt aborting it.
 void EndWithoutDisplay(int argc, char** argv) {
@@ -39,20 +51,7 @@ void EndWithoutDisplay(int argc, char** argv) {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) {
+std::unique_ptr<TToolkit> StartToolkit(int& argc, char** argv) {
     EndWithoutDisplay(argc, argv);
-    toolkit = std::make_unique<Toolkit>(argc, argv);
-    SetDialogs(&toolkit->dialogs);
-}
-
-TApplication::~TApplication() {
-    SetDialogs(nullptr);
-}
-
-std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout) {
-    return CreateQtFormWindow(layout);
-}
-
-int TApplication::Run() {
-    return toolkit->exec();
+    return std::make_unique<QtToolkit>(argc, argv);
 }

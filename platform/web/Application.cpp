@@ -1,27 +1,24 @@
-#include "Application.h"
+#include "Toolkit.h"
 
 #include "Bridge.h"
 #include "FormWindow.h"
-#include "ModalDialogs.h"
 
-struct TApplication::Toolkit {
-    ModalDialogs dialogs;
+namespace {
+
+class WebToolkit : public TToolkit {
+public:
+    std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
+        return CreateWebFormWindow(layout);
+    }
+
+    // The browser runs the page's events: main ends here without returning,
+    // so that the application and the form stay for the handlers the events
+    // call.
+    int Run() override { PageForm::Run(); }
 };
 
-TApplication::TApplication(int&, char**) : toolkit(std::make_unique<Toolkit>()) {
-    SetDialogs(&toolkit->dialogs);
-}
+} // namespace
 
-TApplication::~TApplication() {
-    SetDialogs(nullptr);
-}
-
-std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout) {
-    return CreateWebFormWindow(layout);
-}
-
-// The browser runs the page's events: main ends here without returning, so
-// that the application and the form stay for the handlers the events call.
-int TApplication::Run() {
-    PageForm::Run();
+std::unique_ptr<TToolkit> StartToolkit(int&, char**) {
+    return std::make_unique<WebToolkit>();
 }

@@ -28,6 +28,7 @@ EM_JS(char*, page_form_text, (int element), { return allocateUTF8(PageForm.text(
 EM_JS(void, page_form_set_text, (int element, const char* text), { PageForm.setText(element, UTF8ToString(text)); });
 EM_JS(void, page_form_set_colours, (int element, int background, int text, int disabled), { PageForm.setColours(element, background, text, disabled); });
 EM_JS(void, page_form_focus_and_select_all, (int element), { PageForm.focusAndSelectAll(element); });
+EM_JS(void, page_form_set_accessible_name, (int element, const char* name), { PageForm.setAccessibleName(element, UTF8ToString(name)); });
 EM_JS(void, page_form_run, (), { PageForm.run(); });
 EM_JS(char*, page_numbers_separator, (int decimal), { return allocateUTF8(PageNumbers.separator(decimal)); });
 EM_ASYNC_JS(void, page_dialog_show, (const char* caption, const char* text, int error), { await PageDialog.show(UTF8ToString(caption), UTF8ToString(text), error); });
@@ -98,6 +99,10 @@ void SetColours(int element, Rgb background, Rgb text, Rgb disabledText) {
 
 void FocusAndSelectAll(int element) {
     page_form_focus_and_select_all(element);
+}
+
+void SetAccessibleName(int element, const std::string& name) {
+    page_form_set_accessible_name(element, name.c_str());
 }
 
 void Run() {

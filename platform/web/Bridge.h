@@ -28,6 +28,8 @@ void SetText(int element, const std::string& text);
 // The background and the text colours enabled and disabled.
 void SetColours(int element, Rgb background, Rgb text, Rgb disabledText);
 void FocusAndSelectAll(int element);
+// What a screen reader calls the element.
+void SetAccessibleName(int element, const std::string& name);
 
 // Hands the page's clicks to the program, those made while it started first.
 // The browser runs the page's events from then on: this never returns, and

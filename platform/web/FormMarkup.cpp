@@ -61,7 +61,7 @@ std::string Place(int left, int top, int width, int height) {
     return Place(left, top) + ";width:" + Px(width) + ";height:" + Px(height);
 }
 
-std::string Label(const LabelSpec& label, Rgb teal) {
+std::string LabelElement(const LabelSpec& label, Rgb teal) {
     std::string style = Place(label.left, label.top) + ";font-size:" + Px(label.font.pixelHeight);
     if (label.font.bold)
         style += ";font-weight:bold";
@@ -71,7 +71,7 @@ std::string Label(const LabelSpec& label, Rgb teal) {
            Escaped(label.caption) + "</div>\n";
 }
 
-std::string Button(const ButtonSpec& button, int tabPlace) {
+std::string ButtonElement(const ButtonSpec& button, int tabPlace) {
     return "<button id=\"" + std::string(button.name) + "\" type=\"button\" tabindex=\"" +
            std::to_string(tabPlace) + "\" style=\"" +
            Place(button.left, button.top, button.width, button.height) + "\"" +
@@ -80,7 +80,7 @@ std::string Button(const ButtonSpec& button, int tabPlace) {
 
 // The first box of the chain has the focus when the page opens, as the
 // window's first control has.
-std::string Box(const FormLayout& layout, const GridSpec& grid, int box, int tabPlace) {
+std::string BoxElement(const FormLayout& layout, const GridSpec& grid, int box, int tabPlace) {
     return "<input id=\"" + BoxName(grid, box) + "\" aria-label=\"" +
            Escaped(BoxAccessibleName(grid, box)) + "\" tabindex=\"" + std::to_string(tabPlace) +
            "\" value=\"" + Escaped(grid.defaults[box - 1]) +
@@ -90,12 +90,33 @@ std::string Box(const FormLayout& layout, const GridSpec& grid, int box, int tab
            "\"" + (grid.enabled ? "" : " disabled") + (tabPlace == 1 ? " autofocus" : "") + ">\n";
 }
 
-std::string Shape(const ShapeSpec& shape) {
+std::string ShapeElement(const ShapeSpec& shape) {
     return "<div id=\"" + std::string(shape.name) + "\" class=\"shape\" style=\"" +
            Place(shape.left, shape.top, shape.width, shape.height) +
            ";background-color:" + Css(shape.fill) + "\"" + (shape.visible ? "" : " hidden") +
            "></div>\n";
 }
+
+// The controls' elements in the walk's order, the buttons and boxes each with
+// its place in the tab chain; the browser's Tab skips the disabled ones.
+class ControlElements : public FormVisitor {
+public:
+    explicit ControlElements(const FormLayout& layout) : layout(layout) {}
+
+    void Button(const ButtonSpec& button, int tabPlace) override {
+        markup += ButtonElement(button, tabPlace);
+    }
+    void Box(const GridSpec& grid, int box, int tabPlace) override {
+        markup += BoxElement(layout, grid, box, tabPlace);
+    }
+    void Label(const LabelSpec& label) override { markup += LabelElement(label, layout.teal); }
+    void Shape(const ShapeSpec& shape) override { markup += ShapeElement(shape); }
+
+    std::string markup;
+
+private:
+    const FormLayout& layout;
+};
 
 void Replace(std::string& text, std::string_view placeholder, const std::string& by) {
     const auto at = text.find(placeholder);
@@ -105,8 +126,6 @@ void Replace(std::string& text, std::string_view placeholder, const std::string&
 
 } // namespace
 
-// The buttons and boxes come in the order of the tab chain, each with its
-// place in it; the browser's Tab skips the disabled ones.
 std::string FormMarkup(const FormLayout& layout) {
     const FormSpec& form = layout.form;
     std::string markup = "<div id=\"Window\" style=\"font-family:" + FontFamilies(form) +
@@ -114,14 +133,9 @@ std::string FormMarkup(const FormLayout& layout) {
                          "</div>\n<div id=\"Form1\" style=\"width:" + Px(form.clientWidth) +
                          ";height:" + Px(form.clientHeight) +
                          ";font-size:" + Px(form.font.pixelHeight) + "\">\n";
-    for (const LabelSpec& label : layout.labels)
-        markup += Label(label, layout.teal);
-    int tabPlace = 0;
-    for (const TabStop& stop : TabChain(layout))
-        markup += stop.button ? Button(*stop.button, ++tabPlace)
-                              : Box(layout, *stop.grid, stop.box, ++tabPlace);
-    markup += Shape(layout.marker);
-    return markup + "</div>\n</div>";
+    ControlElements controls(layout);
+    WalkForm(layout, controls);
+    return markup + controls.markup + "</div>\n</div>";
 }
 
 std::string PageShell(const std::string& shell, const FormLayout& layout) {

@@ -9,30 +9,28 @@ namespace {
 
 // The form's markup (FormMarkup.h) was written from the same description
 // when the page was built: each control is found by its name.
-class WebFormWindow : public TFormWindow {
+class WebFormWindow : public TFormWindow, private FormVisitor {
 public:
-    explicit WebFormWindow(const FormLayout& layout) { FindControls(layout); }
+    explicit WebFormWindow(const FormLayout& layout) { WalkForm(layout, *this); }
 
     // The page shows the form from the start.
     void Show() override {}
 
 private:
-    void FindControls(const FormLayout& layout);
-};
-
-void WebFormWindow::FindControls(const FormLayout& layout) {
-    for (const LabelSpec& label : layout.labels)
-        Add(std::make_unique<WebLabel>(PageForm::Find(label.name), label.name));
-    for (const ButtonSpec& button : layout.buttons)
+    void Button(const ButtonSpec& button, int) override {
         Add(std::make_unique<WebButton>(PageForm::Find(button.name), button.name));
-    for (const GridSpec& grid : layout.grids) {
-        for (int b = 1; b <= 9; ++b) {
-            const std::string name = BoxName(grid, b);
-            Add(std::make_unique<WebEdit>(PageForm::Find(name), name, BoxAccessibleName(grid, b)));
-        }
     }
-    Add(std::make_unique<WebShape>(PageForm::Find(layout.marker.name), layout.marker.name));
-}
+    void Box(const GridSpec& grid, int box, int) override {
+        const std::string name = BoxName(grid, box);
+        Add(std::make_unique<WebEdit>(PageForm::Find(name), name));
+    }
+    void Label(const LabelSpec& label) override {
+        Add(std::make_unique<WebLabel>(PageForm::Find(label.name), label.name));
+    }
+    void Shape(const ShapeSpec& marker) override {
+        Add(std::make_unique<WebShape>(PageForm::Find(marker.name), marker.name));
+    }
+};
 
 } // namespace
 

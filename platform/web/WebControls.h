@@ -11,11 +11,8 @@
 
 template <typename Interface> class WebControl : public Interface {
 public:
-    // The element's number and the control's names; the edits' interface
-    // takes their accessible name too.
-    template <typename... Names>
-    explicit WebControl(int element, Names&&... names)
-        : Interface(std::forward<Names>(names)...), element(element) {}
+    // The element's number and the control's name.
+    WebControl(int element, std::string name) : Interface(std::move(name)), element(element) {}
 
     bool Enabled() const override { return PageForm::Enabled(element); }
     void SetEnabled(bool enabled) override { PageForm::SetEnabled(element, enabled); }
@@ -25,6 +22,10 @@ public:
     void SetLeft(int left) override { PageForm::SetLeft(element, left); }
 
 protected:
+    void AccessibleNameChanged() override {
+        PageForm::SetAccessibleName(element, this->AccessibleName());
+    }
+
     int element;
 };
 
@@ -48,8 +49,7 @@ public:
 
 class WebEdit : public WebTextControl<TEdit> {
 public:
-    WebEdit(int element, std::string name, std::string accessibleName)
-        : WebTextControl(element, std::move(name), std::move(accessibleName)) {}
+    using WebTextControl::WebTextControl;
     Rgb Colour() const override { return colour; }
     void SetColour(Rgb colour) override;
     void FocusAndSelectAll() override { PageForm::FocusAndSelectAll(element); }

@@ -65,6 +65,10 @@ const PageForm = {
     box.select();
   },
 
+  setAccessibleName(element, name) {
+    PageForm.elements[element].setAttribute("aria-label", name);
+  },
+
   // Runs `work`, which returns a promise, unless a handler or another such
   // work is running: one thing at a time, a click meanwhile counts for
   // nothing, as on the desktop while a dialog is open.

@@ -1,33 +1,31 @@
-#include "Application.h"
+#include "Toolkit.h"
 
 #include "FormWindow.h"
 #include "MessageLoop.h"
-#include "ModalDialogs.h"
 #include "Windows.h"
 #include "WorkingFolder.h"
 
 #include <commctrl.h>
 
-struct TApplication::Toolkit {
-    ModalDialogs dialogs;
+namespace {
+
+class Win32Toolkit : public TToolkit {
+public:
+    Win32Toolkit() {
+        ChooseWorkingFolder();
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&classes);
+    }
+
+    std::unique_ptr<TFormWindow> CreateWindow(const FormLayout& layout) override {
+        return CreateWin32FormWindow(layout);
+    }
+    int Run() override { return RunMessageLoop(); }
 };
 
+} // namespace
+
 // The command line means nothing to the program.
-TApplication::TApplication(int&, char**) : toolkit(std::make_unique<Toolkit>()) {
-    ChooseWorkingFolder();
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&classes);
-    SetDialogs(&toolkit->dialogs);
-}
-
-TApplication::~TApplication() {
-    SetDialogs(nullptr);
-}
-
-std::unique_ptr<TFormWindow> TApplication::CreateWindow(const FormLayout& layout) {
-    return CreateWin32FormWindow(layout);
-}
-
-int TApplication::Run() {
-    return RunMessageLoop();
+std::unique_ptr<TToolkit> StartToolkit(int&, char**) {
+    return std::make_unique<Win32Toolkit>();
 }

@@ -23,7 +23,7 @@ constexpr int FirstControlId = 100;
 // Posted by the first Show: the window is on screen once it comes.
 constexpr UINT FormShownMessage = WM_APP;
 
-class Win32FormWindow : public TFormWindow {
+class Win32FormWindow : public TFormWindow, private FormVisitor {
 public:
     explicit Win32FormWindow(const FormLayout& layout);
     ~Win32FormWindow() override;
@@ -36,7 +36,10 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateControls(const FormLayout& layout);
+    void Button(const ButtonSpec& button, int tabPlace) override;
+    void Box(const GridSpec& grid, int box, int tabPlace) override;
+    void Label(const LabelSpec& label) override;
+    void Shape(const ShapeSpec& marker) override;
     template <typename Control, typename... Arguments> void Create(Arguments&&... arguments);
     void SetIcons();
     void ChangeDpi(UINT dotsPerInch);
@@ -71,7 +74,7 @@ Win32FormWindow::Win32FormWindow(const FormLayout& layout) : layout(layout) {
     resources.dpi = {GetDpiForWindow(handle)};
     resources.fonts = std::make_unique<FontCache>(layout, resources.dpi);
     SetIcons();
-    CreateControls(layout);
+    WalkForm(layout, *this);
     SizeFrame();
     CentreOnWorkArea();
     // As a dialog box starts: focus rectangles and access keys shown or not
@@ -101,20 +104,23 @@ const wchar_t* Win32FormWindow::FormClass() {
     return registered ? FormClassName : nullptr;
 }
 
-// Every control a child window, created in tab order: the order of the child
-// windows is the one Tab follows. Labels and the marker take no focus.
-void Win32FormWindow::CreateControls(const FormLayout& layout) {
-    int id = FirstControlId;
-    for (const TabStop& stop : TabChain(layout)) {
-        if (stop.button)
-            Create<Win32Button>(handle, *stop.button, id++, resources);
-        else
-            Create<Win32Edit>(handle, *stop.grid, layout.box, stop.box, id++, resources);
-    }
-    for (const LabelSpec& label : layout.labels)
-        Create<Win32Label>(handle, label, label.teal ? std::optional(layout.teal) : std::nullopt,
-                           resources);
-    Create<Win32Shape>(handle, layout.marker, resources);
+// Every control a child window, created in the walk's order: the order of the
+// child windows is the one Tab follows. Labels and the marker take no focus.
+void Win32FormWindow::Button(const ButtonSpec& button, int tabPlace) {
+    Create<Win32Button>(handle, button, FirstControlId + tabPlace - 1, resources);
+}
+
+void Win32FormWindow::Box(const GridSpec& grid, int box, int tabPlace) {
+    Create<Win32Edit>(handle, grid, layout.box, box, FirstControlId + tabPlace - 1, resources);
+}
+
+void Win32FormWindow::Label(const LabelSpec& label) {
+    Create<Win32Label>(handle, label, label.teal ? std::optional(layout.teal) : std::nullopt,
+                       resources);
+}
+
+void Win32FormWindow::Shape(const ShapeSpec& marker) {
+    Create<Win32Shape>(handle, marker, resources);
 }
 
 template <typename Control, typename... Arguments>

@@ -23,7 +23,7 @@ Win32Edit::Win32Edit(HWND parent, const GridSpec& grid, const BoxSpec& boxes, in
            WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (grid.enabled ? 0u : WS_DISABLED),
            WS_EX_CLIENTEDGE, id},
           {BoxLeft(grid, boxes, box), BoxTop(grid, boxes, box), boxes.width, boxes.height},
-          resources, BoxName(grid, box), BoxAccessibleName(grid, box)),
+          resources, BoxName(grid, box)),
       koreanInput(boxes.inputMethod != nullptr) {}
 
 // Once the form is on screen and before it is first painted (posted messages
@@ -34,7 +34,7 @@ void Win32Edit::FormShown() {
     SetWindowSubclass(handle, Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowPos(handle, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    resources.names.Set(handle, ToUtf16(AccessibleName()));
+    Win32Control::FormShown();
 }
 
 void Win32Edit::Command(WORD code) {

@@ -120,6 +120,14 @@ class Workflow(PageTest):
                 self.assertEqual(c["Shape1"]["left"], f"{MARKER_LEFTS[nearest]}px")
                 if texts is not DEFAULT_INPUT:
                     self.assertEqual(c[f"LblX{nearest + 1}"]["text"], "0")
+                # The answer in words, for a screen reader.
+                named = {element: self.driver.find_element(By.ID, element)
+                         .get_attribute("aria-label")
+                         for element in ["Shape1", f"LblX{nearest + 1}"]}
+                self.assertEqual(named, {
+                    "Shape1": f"nearest: x{nearest + 1}",
+                    f"LblX{nearest + 1}":
+                        f"x{nearest + 1}: {c[f'LblX{nearest + 1}']['text']}"})
 
     def test_accepted_boxes_show_their_grey_with_readable_text(self):
         fractional = pattern_sets()["fractional"]
