@@ -19,3 +19,7 @@ const PageDialog = {
 };
 
 PageDialog.ok.addEventListener("click", () => PageDialog.element.close());
+// A click on the backdrop, or on the dialog's text, gives the focus to the
+// dialog itself in every engine: OK takes it back, so that Enter still
+// closes the dialog.
+PageDialog.element.addEventListener("focus", () => PageDialog.ok.focus());

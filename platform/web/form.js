@@ -3,7 +3,9 @@
 // program then reaches by their numbers, and passes on the buttons' clicks.
 const PageForm = {
   elements: [],
-  busy: false, // a handler or a folder's writing is running, perhaps waiting
+  busy: false,       // a handler or a folder's writing is running, perhaps waiting
+  renamed: new Set(), // the elements the program has named during a click
+  speaking: 0,        // the timer that puts the answer into the live region
 
   // The element of a control of the form's markup.
   find(name) {
@@ -67,6 +69,26 @@ const PageForm = {
 
   setAccessibleName(element, name) {
     PageForm.elements[element].setAttribute("aria-label", name);
+    PageForm.renamed.add(PageForm.elements[element]);
+  },
+
+  // After a click, the page's live region says once the names the program
+  // gave to what now shows something, in the page's order: after "4.
+  // Distance" the distances and the marker ("x1: 518, …, nearest: x2").
+  // A name of what is hidden or empty ("nearest: none") goes unsaid, and the
+  // answer said before is taken back.
+  speak() {
+    const said = [...PageForm.renamed]
+      .filter(e => !e.hidden && (e.tagName !== "OUTPUT" || e.textContent !== ""))
+      .sort((a, b) => a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1)
+      .map(e => e.getAttribute("aria-label"));
+    PageForm.renamed.clear();
+    const region = document.getElementById("Spoken");
+    region.textContent = ""; // an answer no longer shown is not left to be read
+    // A new text, even the same words again, is spoken once it is in place.
+    clearTimeout(PageForm.speaking);
+    if (said.length > 0)
+      PageForm.speaking = setTimeout(() => { region.textContent = said.join(", "); }, 50);
   },
 
   // Runs `work`, which returns a promise, unless a handler or another such
@@ -81,11 +103,12 @@ const PageForm = {
   click(button) {
     const element = PageForm.elements.indexOf(button);
     return PageForm.alone(() => ccall("page_button_clicked", null, ["number"], [element],
-                                      {async: true}));
+                                      {async: true}).then(PageForm.speak));
   },
 
   // The program has started.
   run() {
+    PageForm.renamed.clear(); // the boxes' names, given as the form was made
     PageStart.handClicksTo(PageForm.click);
   },
 };

@@ -4,8 +4,11 @@
 // exactly what its file says. What each file holds, the pixels of a pattern
 // and their places, and the eigenvalue above which a component is kept are
 // the program's, written into the page when it was built (ProgramFacts).
-// Each value is named on hover (an SVG title) and on focus, in the caption
-// below the picture.
+//
+// A picture is a grid for a screen reader: rows of cells, each cell named
+// with its value, one tab stop, the arrow keys (and Home, End) going from
+// cell to cell. Each value is named on hover too (an SVG title), and the
+// value of the cell pointed at or focused is shown below the picture.
 const PagePictures = {
   facts: JSON.parse(document.getElementById("ProgramFacts").textContent),
 
@@ -16,16 +19,43 @@ const PagePictures = {
     return {lines: lines, values: lines.map(PageNumbers.parse)};
   },
 
-  // A shape that names its value on hover and, focused, in the caption.
-  valueShape(tag, attributes, name) {
-    return PageDom.svg(tag, Object.assign({tabindex: 0, "aria-label": name}, attributes),
+  // A cell of the grid, its value named.
+  cell(tag, attributes, name) {
+    return PageDom.svg(tag, Object.assign({role: "gridcell", tabindex: -1, "aria-label": name},
+                                          attributes),
                        PageDom.svg("title", {}, name));
   },
 
-  // A picture of `width` x `height` that shrinks with a narrow screen.
-  picture(width, height, ...shapes) {
-    return PageDom.svg("svg", {width: width, height: height,
-                               viewBox: "0 0 " + width + " " + height}, ...shapes);
+  // A picture of `width` x `height` that shrinks with a narrow screen: its
+  // rows of cells, then what only the eye needs.
+  picture(width, height, rows, drawing) {
+    const picture = PageDom.svg("svg", {width: width, height: height, role: "grid",
+                                        viewBox: "0 0 " + width + " " + height},
+                                ...rows.map(cells => PageDom.svg("g", {role: "row"}, ...cells)),
+                                PageDom.svg("g", {"aria-hidden": "true"}, ...drawing));
+    rows[0][0].setAttribute("tabindex", 0);
+    picture.addEventListener("keydown", event => PagePictures.move(event, rows));
+    return picture;
+  },
+
+  // The arrow keys, Home and End move the focus, and the one tab stop, from
+  // cell to cell of `rows`.
+  move(event, rows) {
+    const row = rows.findIndex(cells => cells.includes(event.target));
+    if (row < 0) return;
+    const column = rows[row].indexOf(event.target);
+    const to = {
+      ArrowLeft: [row, column - 1], ArrowRight: [row, column + 1],
+      ArrowUp: [row - 1, column], ArrowDown: [row + 1, column],
+      Home: [row, 0], End: [row, rows[row].length - 1],
+    }[event.key];
+    if (!to) return;
+    event.preventDefault();
+    const cell = rows[to[0]] && rows[to[0]][to[1]];
+    if (!cell) return;
+    event.target.setAttribute("tabindex", -1);
+    cell.setAttribute("tabindex", 0);
+    cell.focus();
   },
 
   css(red, green, blue) {
@@ -41,15 +71,15 @@ const PagePictures = {
   heatMap(numbers) {
     const cell = 22, n = PagePictures.facts.pixels;
     const largest = Math.max(...numbers.values.map(Math.abs)) || 1;
-    const cells = numbers.values.map((value, k) => {
-      const row = Math.floor(k / n), column = k % n;
-      const t = Math.round(255 * (1 - Math.abs(value) / largest));
-      return PagePictures.valueShape("rect", {
-        x: column * cell + 0.5, y: row * cell + 0.5, width: cell, height: cell, stroke: "#999",
-        fill: value >= 0 ? PagePictures.css(255, t, t) : PagePictures.css(t, t, 255),
-      }, "row " + (row + 1) + ", column " + (column + 1) + ": " + numbers.lines[k]);
-    });
-    return {picture: PagePictures.picture(n * cell + 1, n * cell + 1, ...cells),
+    const rows = Array.from({length: n}, (_, row) => numbers.values.slice(row * n, row * n + n)
+      .map((value, column) => {
+        const t = Math.round(255 * (1 - Math.abs(value) / largest));
+        return PagePictures.cell("rect", {
+          x: column * cell + 0.5, y: row * cell + 0.5, width: cell, height: cell, stroke: "#999",
+          fill: value >= 0 ? PagePictures.css(255, t, t) : PagePictures.css(t, t, 255),
+        }, "row " + (row + 1) + ", column " + (column + 1) + ": " + numbers.lines[row * n + column]);
+      }));
+    return {picture: PagePictures.picture(n * cell + 1, n * cell + 1, rows, []),
             about: n + " \u00d7 " + n + ", red positive, blue negative, white 0"};
   },
 
@@ -62,22 +92,21 @@ const PagePictures = {
     const highest = Math.max(scale(threshold), ...numbers.values.map(scale));
     const y = value => top + height - height * scale(value) / highest;
     const width = numbers.values.length * (bar + gap) + gap;
-    const shapes = numbers.values.flatMap((value, k) => {
+    const x = k => gap + k * (bar + gap);
+    const bars = numbers.values.map((value, k) => {
       const kept = value > threshold;
-      const x = gap + k * (bar + gap);
-      return [
-        PagePictures.valueShape("rect", {
-          x: x, y: y(value), width: bar, height: Math.max(1, top + height - y(value)),
-          fill: kept ? "#008080" : "#a0a0a0",
-        }, "eigenvalue " + (k + 1) + ": " + numbers.lines[k] + (kept ? ", kept" : ", not kept")),
-        PagePictures.label(x + bar / 2, top + height + 14, String(k + 1)),
-      ];
+      return PagePictures.cell("rect", {
+        x: x(k), y: y(value), width: bar, height: Math.max(1, top + height - y(value)),
+        fill: kept ? "#008080" : "#a0a0a0",
+      }, "eigenvalue " + (k + 1) + ": " + numbers.lines[k] + (kept ? ", kept" : ", not kept"));
     });
-    const line = PageDom.svg("line", {x1: 0, x2: width, y1: y(threshold), y2: y(threshold),
-                                      stroke: "#ff0080", "stroke-dasharray": "4 2"});
-    const mark = PageDom.svg("text", {x: width + 4, y: y(threshold) + 4, "font-size": 11},
-                             threshold.toFixed(1));
-    return {picture: PagePictures.picture(width + 40, top + height + 20, ...shapes, line, mark),
+    const drawing = numbers.values.map((_, k) => PagePictures.label(x(k) + bar / 2,
+                                                                   top + height + 14, String(k + 1)));
+    drawing.push(PageDom.svg("line", {x1: 0, x2: width, y1: y(threshold), y2: y(threshold),
+                                      stroke: "#ff0080", "stroke-dasharray": "4 2"}),
+                 PageDom.svg("text", {x: width + 4, y: y(threshold) + 4, "font-size": 11},
+                             threshold.toFixed(1)));
+    return {picture: PagePictures.picture(width + 40, top + height + 20, [bars], drawing),
             about: "logarithmic scale; teal above " + threshold.toFixed(1) +
                    ", the kept components"};
   },
@@ -85,30 +114,33 @@ const PagePictures = {
   // Eigenvectors, each as a pattern of grey pixels placed as the grids' boxes
   // they come from; mid grey is 0, white and black the largest magnitude of
   // that vector. `transposed`: a vector a line of the file rather than a
-  // column.
+  // column. The grid's rows are the patterns' rows, vector after vector.
   eigenPatterns(numbers, transposed) {
     const {pixels, places} = PagePictures.facts;
     const count = numbers.values.length / pixels;
     const side = 1 + Math.max(...places.flat());
     const cell = 16, size = side * cell, gap = 14;
-    const shapes = [];
+    const rows = Array.from({length: side}, () => []);
+    const drawing = [];
     for (let j = 0; j < count; ++j) {
       const index = slot => transposed ? j * pixels + slot : slot * count + j;
       let largest = 0;
       for (let slot = 0; slot < pixels; ++slot)
         largest = Math.max(largest, Math.abs(numbers.values[index(slot)]));
       const left = j * (size + gap);
-      places.forEach(([row, column], slot) => {
+      const cells = places.map(([row, column], slot) => {
         const k = index(slot);
         const grey = Math.round(127.5 + 127.5 * numbers.values[k] / (largest || 1));
-        shapes.push(PagePictures.valueShape("rect", {
+        return {row: row, column: column, shape: PagePictures.cell("rect", {
           x: left + column * cell + 0.5, y: row * cell + 0.5, width: cell, height: cell,
           fill: PagePictures.css(grey, grey, grey), stroke: "#999",
-        }, "vector " + (j + 1) + ", slot " + (slot + 1) + ": " + numbers.lines[k]));
+        }, "vector " + (j + 1) + ", slot " + (slot + 1) + ": " + numbers.lines[k])};
       });
-      shapes.push(PagePictures.label(left + size / 2, size + 14, String(j + 1)));
+      cells.sort((a, b) => a.column - b.column)
+        .forEach(c => rows[c.row].push(c.shape));
+      drawing.push(PagePictures.label(left + size / 2, size + 14, String(j + 1)));
     }
-    return {picture: PagePictures.picture(count * (size + gap), size + 18, ...shapes),
+    return {picture: PagePictures.picture(count * (size + gap), size + 18, rows, drawing),
             about: count + " vectors; mid grey 0, white and black each vector's largest size"};
   },
 
@@ -133,11 +165,12 @@ const PagePictures = {
     button.addEventListener("click", () => {
       if (!figure) {
         const drawn = PagePictures.draw(name, bytes());
+        drawn.picture.setAttribute("aria-label", name + ": " + drawn.about);
         const caption = PageDom.html("figcaption", {}, drawn.about);
         figure = PageDom.html("figure", {}, drawn.picture, caption);
         const show = event => {
-          const title = event.target.querySelector && event.target.querySelector("title");
-          caption.textContent = title ? title.textContent : drawn.about;
+          const cell = event.target.closest("[role=gridcell]");
+          caption.textContent = cell ? cell.getAttribute("aria-label") : drawn.about;
         };
         drawn.picture.addEventListener("focusin", show);
         drawn.picture.addEventListener("mouseover", show);
