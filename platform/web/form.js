@@ -4,7 +4,8 @@
 const PageForm = {
   elements: [],
   busy: false,       // a handler or a folder's writing is running, perhaps waiting
-  renamed: new Set(), // the elements the program has named during a click
+  named: new Set(),   // the elements the program has named
+  renamed: false,     // during the click running
   speaking: 0,        // the timer that puts the answer into the live region
 
   // The element of a control of the form's markup.
@@ -69,22 +70,25 @@ const PageForm = {
 
   setAccessibleName(element, name) {
     PageForm.elements[element].setAttribute("aria-label", name);
-    PageForm.renamed.add(PageForm.elements[element]);
+    PageForm.named.add(PageForm.elements[element]);
+    PageForm.renamed = true;
   },
 
-  // After a click, the page's live region says once the names the program
-  // gave to what now shows something, in the page's order: after "4.
-  // Distance" the distances and the marker ("x1: 518, …, nearest: x2").
-  // A name of what is hidden or empty ("nearest: none") goes unsaid, and the
-  // answer said before is taken back.
+  // After a click that renamed something, the page's live region says once
+  // what the program names and shows beside the controls, in the page's
+  // order: after "4. Distance" the distances and the marker ("x1: 518, …,
+  // nearest: x2"). What is hidden or empty ("nearest: none") goes unsaid; an
+  // answer no longer shown is taken back.
   speak() {
-    const said = [...PageForm.renamed]
-      .filter(e => !e.hidden && (e.tagName !== "OUTPUT" || e.textContent !== ""))
+    if (!PageForm.renamed) return;
+    PageForm.renamed = false;
+    const said = [...PageForm.named]
+      .filter(e => e.tagName !== "INPUT" && e.tagName !== "BUTTON" && !e.hidden &&
+                   (e.tagName !== "OUTPUT" || e.textContent !== ""))
       .sort((a, b) => a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1)
       .map(e => e.getAttribute("aria-label"));
-    PageForm.renamed.clear();
     const region = document.getElementById("Spoken");
-    region.textContent = ""; // an answer no longer shown is not left to be read
+    region.textContent = "";
     // A new text, even the same words again, is spoken once it is in place.
     clearTimeout(PageForm.speaking);
     if (said.length > 0)
@@ -108,7 +112,7 @@ const PageForm = {
 
   // The program has started.
   run() {
-    PageForm.renamed.clear(); // the boxes' names, given as the form was made
+    PageForm.renamed = false; // the boxes' names, given as the form was made
     PageStart.handClicksTo(PageForm.click);
   },
 };

@@ -27,9 +27,10 @@ const PagePictures = {
   },
 
   // A picture of `width` x `height` that shrinks with a narrow screen: its
-  // rows of cells, then what only the eye needs.
+  // rows of cells, then what only the eye needs. Its cells are its one tab
+  // stop, not the picture itself.
   picture(width, height, rows, drawing) {
-    const picture = PageDom.svg("svg", {width: width, height: height, role: "grid",
+    const picture = PageDom.svg("svg", {width: width, height: height, role: "grid", tabindex: -1,
                                         viewBox: "0 0 " + width + " " + height},
                                 ...rows.map(cells => PageDom.svg("g", {role: "row"}, ...cells)),
                                 PageDom.svg("g", {"aria-hidden": "true"}, ...drawing));
