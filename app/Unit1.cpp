@@ -15,8 +15,7 @@ TForm1::TForm1(TWindowFactory& platform) : window(platform.CreateWindow(FormDesc
     BtnInput->OnClick = [this] { BtnInputClick(); };
     BtnDistance->OnClick = [this] { BtnDistanceClick(); };
     // No answer yet, and a screen reader is told so.
-    ClearDistances();
-    ShowMarker(std::nullopt);
+    ClearAnswer();
     FormCreate();
 }
 
@@ -90,6 +89,11 @@ void TForm1::ClearDistances() {
         ShowDistance(k, "");
 }
 
+void TForm1::ClearAnswer() {
+    ShowMarker(std::nullopt);
+    ClearDistances();
+}
+
 void TForm1::ShowMarker(std::optional<int> nearest) {
     Shape1->SetVisible(nearest.has_value());
     if (nearest)
@@ -104,7 +108,19 @@ void TForm1::BtnNewClick() {
     LblRoof->SetText("");
 }
 
-void TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
+namespace {
+
+// What is wrong with a box's text, said of the box: "x1, box 5: the box is
+// empty".
+std::string BoxError(const TEdit& box, const ConversionError& error) {
+    return box.AccessibleName() + ": " +
+           (error.reason == ConversionError::Empty ? "the box is empty" : error.what());
+}
+
+} // namespace
+
+bool TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
+    Pattern read;
     for (int slot = 0; slot < PixelCount; ++slot) {
         TEdit* box = boxes[SlotBox[slot] - 1];
         double value;
@@ -113,30 +129,43 @@ void TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
         } catch (const ConversionError& e) {
             // Shown here rather than by the default handler, so that the user
             // is then put back at the box.
-            ShowException(ConversionError(box->AccessibleName() + ": " + e.what()));
+            ShowException(ConversionError(e.reason, BoxError(*box, e)));
             box->FocusAndSelectAll();
             Abort();
         }
         if (!IsGreyLevel(value)) {
             MessageBox("Invalid Inpout", "Error");
             box->FocusAndSelectAll();
-            return;
+            return false;
         }
-        destination[slot] = value;
+        read[slot] = value;
         box->SetColour(GreyOf(value));
     }
+    destination = read;
+    return true;
 }
 
-void TForm1::ReadPatterns() {
-    ReadPatternGrid(EditX1, state->X1);
-    ReadPatternGrid(EditX2, state->X2);
-    ReadPatternGrid(EditX3, state->X3);
-    ReadPatternGrid(EditX4, state->X4);
+bool TForm1::ReadPatterns() {
+    // Every grid is read, each showing its own message.
+    bool complete = ReadPatternGrid(EditX1, state->X1);
+    complete = ReadPatternGrid(EditX2, state->X2) && complete;
+    complete = ReadPatternGrid(EditX3, state->X3) && complete;
+    complete = ReadPatternGrid(EditX4, state->X4) && complete;
+    return complete;
 }
 
+// After a refused value the patterns are partly new, so "2. Calulate PCA"
+// waits for a read of all four grids, even where an earlier read had
+// enabled it.
 void TForm1::BtnInitClick() {
-    ReadPatterns();
-    BtnPCA->SetEnabled(true);
+    bool complete = false;
+    try {
+        complete = ReadPatterns();
+    } catch (...) {
+        BtnPCA->SetEnabled(false);
+        throw;
+    }
+    BtnPCA->SetEnabled(complete);
 }
 
 void TForm1::BtnPCAClick() {
@@ -154,14 +183,16 @@ void TForm1::BtnPCAClick() {
     BtnInput->SetEnabled(true);
     for (TEdit* box : EditY)
         box->SetEnabled(true);
-    ClearDistances();
+    ClearAnswer();
 }
 
+// A refused value ends the step: the last complete input stays projected.
 void TForm1::BtnInputClick() {
-    ReadPatternGrid(EditY, state->Y);
+    if (!ReadPatternGrid(EditY, state->Y))
+        return;
     state->ProjectInput();
     BtnDistance->SetEnabled(true);
-    ShowMarker(std::nullopt);
+    ClearAnswer();
 }
 
 int TForm1::ComputeDistances(int count) {

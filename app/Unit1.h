@@ -50,9 +50,17 @@ private:
     void ClearDistances();
     // Under the nearest pattern, or hidden.
     void ShowMarker(std::optional<int> nearest);
+    // Hides the marker and empties the distances: they describe the last
+    // projection together.
+    void ClearAnswer();
 
-    void ReadPatternGrid(const PatternGrid& boxes, Pattern& destination);
-    void ReadPatterns();
+    // Reads the nine boxes into `destination`, all or none: each accepted
+    // box is painted in its grey as it is read; at a value out of range the
+    // message is shown, the pattern is left as it was and the result is
+    // false; a text that is no number ends the handler.
+    bool ReadPatternGrid(const PatternGrid& boxes, Pattern& destination);
+    // Whether all four training grids were read whole.
+    bool ReadPatterns();
     int ComputeDistances(int count);
 
     void FindControls();

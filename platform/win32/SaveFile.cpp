@@ -154,8 +154,8 @@ DWORD CarriedAttributes(const Target& target) {
 DWORD CreateTemporary(const Target& target, std::wstring& path, Handle& file) {
     static unsigned counter = 0;
     const std::size_t name = NameStart(target.path);
-    const std::wstring stem = target.path.substr(0, name) + L"." + target.path.substr(name) +
-                              L"." + std::to_wstring(GetCurrentProcessId()) + L"-";
+    const std::wstring stem = target.path.substr(0, name) + L"." + target.path.substr(name) + L"." +
+                              std::to_wstring(GetCurrentProcessId()) + L"-";
     for (;;) {
         path = stem + std::to_wstring(++counter);
         file = Handle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
@@ -232,6 +232,23 @@ DWORD PutInPlace(const Target& target, const std::wstring& temporary, HoldWaiter
 
 } // namespace
 
+// The new content goes to a temporary file in the same folder first, which
+// ReplaceFileW then puts in place of the target. What the user set about the
+// file holds as if it were written into:
+// - an existing file keeps its attributes and security; a new one gets those
+//   of a plain new file;
+// - a file marked read-only is left alone and the save fails;
+// - a symbolic link stays, and the file it leads to gets the content; a link
+//   that leads nowhere fails rather than become a file;
+// - when the folder takes no new file but the file itself is writable, the
+//   file is written in place: the one case where a file is not replaced
+//   whole.
+// Only a write-protected drive is told as a read-only folder; a folder whose
+// security or Controlled folder access refuses a new file gets Windows' own
+// words. A file that another program holds open without sharing it for
+// writing (a spreadsheet showing it) fails the save, naming the file, and a
+// hold that ends within about a second (a virus scanner or search indexer
+// reading the new file) is waited for.
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     const Target target = Resolve(FullPath(ToUtf16(fileName)));
     HoldWaiter wait;

@@ -26,9 +26,20 @@ int StrongestInk(QLineEdit* box, int background) {
     return strongest;
 }
 
-TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
+// The input grid, painted by a run, disabled by "New" or by a run that
+// stops at a file it cannot save.
+class DisabledInputGrid : public QtFormTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DisabledInputGrid, PaintedBoxKeepsItsGreyAndDimsItsText) {
     FullRun();
-    Button("BtnNew")->click();   // disables the input grid, painted by the run
+    if (std::string(GetParam()) == "failed save") {
+        std::filesystem::remove("v.txt");
+        std::filesystem::create_directory("v.txt");
+        Button("BtnPCA")->click();
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+    } else {
+        Button("BtnNew")->click();
+    }
     for (int b : {1, 2, 5, 8}) { // greys 20, 244, 21, 255
         QLineEdit* box = Box("EditY", b);
         ASSERT_FALSE(box->isEnabled());
@@ -51,6 +62,11 @@ TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
         EXPECT_GE(StrongestInk(box, level), disabledInk + 24) << b;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(By, DisabledInputGrid, testing::Values("New", "failed save"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "New" ? "New" : "FailedSave";
+                         });
 
 // What a screen reader is told: the names it reads, and each change of a
 // name as the accessibility event that makes it read the control again. Qt

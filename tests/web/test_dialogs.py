@@ -45,9 +45,11 @@ class Dialogs(PageTest):
 
                 self.close_dialog(way)
                 self.wait_until_closed()
-                self.wait_for(lambda: self.controls()["BtnPCA"]["enabled"], "BtnPCA enabled")
+                self.wait_for(lambda: self.controls()["EditX4_9"]["background"], "x4 read")
                 self.assertEqual(self.focus(), ["EditX3_1", 0, len("-0.001")])
                 self.assertEqual(self.controls()["EditX4_9"]["background"], "rgb(235, 235, 235)")
+                # Refused values leave "2. Calulate PCA" disabled.
+                self.assertFalse(self.controls()["BtnPCA"]["enabled"])
 
     def test_text_that_is_not_a_number_ends_the_step(self):
         # Box 3 of x2 is its slot 6 and box 7 of the input its slot 2: the
@@ -55,7 +57,7 @@ class Dialogs(PageTest):
         cases = [("BtnInit", "EditX2_3", "abc", 'x2, box 3: "abc" is not a valid number',
                   ["EditX1_9", "EditX2_1", "EditX2_8"], ["EditX2_6", "EditX2_9", "EditX3_1"],
                   "BtnPCA"),
-                 ("BtnInput", "EditY_7", "", 'Input, box 7: "" is not a valid number',
+                 ("BtnInput", "EditY_7", "", "Input, box 7: the box is empty",
                   ["EditY_1", "EditY_4"], ["EditY_2", "EditY_9"], "BtnDistance")]
         for i, (button, box, text, message, read, unread, next_step) in enumerate(cases):
             with self.subTest(box=box, text=text):
@@ -70,6 +72,8 @@ class Dialogs(PageTest):
                 self.assertEqual(self.wait_for_dialog(), ["Error", message])
                 self.close_dialog("click")
                 self.wait_until_closed()
+                # The handler goes on after the dialog has closed.
+                self.wait_for(lambda: self.focus()[0] == box, f"{box} focused")
                 self.assertEqual(self.focus(), [box, 0, len(text)])
                 c = self.controls()
                 self.assertTrue(all(c[b]["background"] for b in read), read)

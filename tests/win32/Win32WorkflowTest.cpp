@@ -386,7 +386,7 @@ TEST_F(Win32FormTest, GreyLevelOutOfRangeIsRefusedAndTheBoxTakenUpAgain) {
     EXPECT_EQ(dialogs.messages, std::vector<Message>{Message("Invalid Inpout", "Error")});
     EXPECT_EQ(GetFocus(), box);
     EXPECT_EQ(SelectionOf(box), Selection(0, 3));
-    EXPECT_TRUE(IsWindowEnabled(Handle("BtnPCA")));
+    EXPECT_FALSE(IsWindowEnabled(Handle("BtnPCA")));
 }
 
 TEST_F(Win32FormTest, UnwritableResultFileLeavesTheProgramRunning) {

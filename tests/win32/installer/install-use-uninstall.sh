@@ -11,7 +11,7 @@
 set -euo pipefail
 setup=$1 program=$2 version=$3 shortcut_fields=$4 form_buttons=$5 fixtures=$6 scratch=$7
 
-source "$(dirname "$0")/../../tools/virtual-desktop.sh"
+source "$(dirname "$0")/../../../tools/virtual-desktop.sh"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 trap 'desktop_stop; rm -rf "$scratch"' EXIT

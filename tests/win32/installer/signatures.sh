@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The signing path of a release, with a certificate made for this run in
-# SCRATCH: the program signed by tools/sign-windows.sh, the setup built with
+# SCRATCH: the program signed by tools/win32/sign-windows.sh, the setup built with
 # it (the uninstaller signed as makensis makes it, the setup after), the setup
 # installed silently in a Wine prefix of its own to bring out the uninstaller,
 # and the four signatures checked with osslsigncode verify: the program,
@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$1 front=$2 script=$3 scratch=$4
 shift 4
-sign=$(cd "$(dirname "$0")/../../tools" && pwd)/sign-windows.sh
+sign=$(cd "$(dirname "$0")/../../../tools/win32" && pwd)/sign-windows.sh
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
