@@ -25,6 +25,7 @@ class NarrowTest(PageTest):
         self.assertLess(client, window, "no scroll bar: the page is not taller than the window")
         self.assertGreater(height, 256)
         self.assertLessEqual(scrolled, client)
+        self.assertFalse(self.element("StartError").is_displayed())
         # The result list and the help, made and opened later, fit too.
         self.click("BtnNew")
         self.click("BtnInit")
