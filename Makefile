@@ -62,6 +62,7 @@ test: build
 
 test-libcxx test-windows test-web: test-%:
 	@tools/deps.sh $(PACKAGES_$*)
+	$(if $(filter web,$*),@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund)
 	@cmake --preset $* $(WARNINGS) >/dev/null
 	@tools/build.sh build/$*
 	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)

@@ -29,7 +29,8 @@ def main():
     form = ('<div id="Window"><div id="Caption"></div><div id="Form1"></div></div>\n'
             f"<script>\n{script}</script>")
     pathlib.Path(bare).write_text(pathlib.Path(shell).read_text().replace(
-        "{{{ CAPTION }}}", "PCA Test").replace("{{{ FORM }}}", form).replace("{{{ SCRIPT }}}", ""))
+        "{{{ CAPTION }}}", "PCA Test").replace("{{{ FORM }}}", form).replace("{{{ START }}}", "")
+        .replace("{{{ FACTS }}}", "{}").replace("{{{ SCRIPT }}}", ""))
     runs = {"native": [], "wasm": []}
     for _ in range(3):
         runs["native"].append(step_times([native]))

@@ -107,7 +107,7 @@ class PageTest(unittest.TestCase):
         # clicks made meanwhile; the tests, which look at the controls right
         # after each click, start once it runs.
         self.wait_for(lambda: self.driver.execute_script(
-            "return window.Page !== undefined && Page.running === true"), "the program to run")
+            "return document.body.dataset.program === 'running'"), "the program to run")
 
     def wait_for(self, condition, what, timeout=10):
         try:

@@ -190,11 +190,14 @@ class Workflow(PageTest):
                 self.assertEqual(len(names), len(lines))
                 self.assertEqual([shown.get(k) for k in range(len(lines))], lines)
                 if names:
-                    # The value named on hover, below the picture.
-                    last = item.find_elements(By.CSS_SELECTOR, "figure svg [aria-label]")[-1]
-                    ActionChains(self.driver).move_to_element(last).perform()
+                    # The value named on hover, below the picture: the pointer
+                    # on the largest shape, which a rounded position cannot miss.
+                    shapes = item.find_elements(By.CSS_SELECTOR, "figure svg [aria-label]")
+                    largest = max(range(len(shapes)), key=lambda k: shapes[k].size["width"]
+                                  * shapes[k].size["height"])
+                    ActionChains(self.driver).move_to_element(shapes[largest]).perform()
                     self.assertEqual(item.find_element(By.TAG_NAME, "figcaption").text,
-                                     names[-1])
+                                     names[largest])
                 button.click()
                 self.assertFalse(item.find_element(By.TAG_NAME, "figure").is_displayed())
 
