@@ -108,7 +108,10 @@ Section Uninstall
     Delete "$INSTDIR\uninstall.exe"
     IfFileExists "$INSTDIR\uninstall.exe" 0 +2
     Rename "$INSTDIR\uninstall.exe" "$EXEDIR\uninstall.exe"
-    RMDir "$INSTDIR"
+    ; Where it cannot be moved (Temp on another drive), Windows deletes it
+    ; and then the folder when it next starts.
+    Delete /REBOOTOK "$INSTDIR\uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
     ; The setup made the folder of per-user programs where there was none.
     RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
