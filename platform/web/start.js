@@ -3,7 +3,8 @@
 // the screen, its first box focused, the buttons' clicks kept for the
 // program, and an error that stops the start told on the page in words.
 const PageStart = {
-  clicks: [], // buttons clicked while the program starts
+  clicks: [],  // buttons clicked while the program starts
+  fittedTo: 0, // the width the form was fitted to
   pass(button) {
     PageStart.clicks.push(button);
   },
@@ -24,7 +25,8 @@ const PageStart = {
   fitForm() {
     const form = document.getElementById("Form1").style;
     const width = parseInt(form.width, 10) + 2, height = parseInt(form.height, 10) + 25;
-    const scale = Math.min(1, (document.documentElement.clientWidth - 16) / width);
+    PageStart.fittedTo = document.documentElement.clientWidth;
+    const scale = Math.min(1, (PageStart.fittedTo - 16) / width);
     document.getElementById("Window").style.transform = scale < 1 ? "scale(" + scale + ")" : "";
     const frame = document.getElementById("Frame").style;
     frame.width = width * scale + "px";
@@ -49,8 +51,13 @@ const PageStart = {
 addEventListener("error", event => PageStart.failed(event.error || event.message));
 addEventListener("unhandledrejection", event => PageStart.failed(event.reason));
 
+// Fitted again when the width left for the page changes (the window's, or a
+// scroll bar come or gone), in the next frame: fitted within the observer's
+// own turn, the page's new height would be a change it is told of too late.
 PageStart.fitForm();
-new ResizeObserver(() => PageStart.fitForm()).observe(document.documentElement);
+new ResizeObserver(() => requestAnimationFrame(() => {
+  if (document.documentElement.clientWidth !== PageStart.fittedTo) PageStart.fitForm();
+})).observe(document.documentElement);
 
 // The form starts in its first box, its text selected, as Tab would leave it.
 const firstBox = document.querySelector("#Form1 [autofocus]");
