@@ -27,10 +27,12 @@ public:
         place.left = left;
         Place();
     }
-    // The names reach screen readers once the form is on screen, which keeps
-    // them out of start-up.
+    // The names are kept for screen readers once the form is on screen, and
+    // given when one first asks (AccessibleNames); each window of the form
+    // tells when it is asked.
     void FormShown() override {
         formShown = true;
+        AnswerAccessibilityRequests();
         GiveAccessibleName();
     }
 
@@ -45,7 +47,7 @@ protected:
 private:
     void GiveAccessibleName() {
         if (!this->AccessibleName().empty())
-            resources.names.Set(handle, ToUtf16(this->AccessibleName()));
+            resources.names.Give(handle, ToUtf16(this->AccessibleName()));
     }
 
     bool formShown = false;

@@ -2,6 +2,7 @@
 // step leaves on screen, the files of each pattern set typed into the boxes,
 // and errors that leave the program running.
 #include "BitmapSansSerif.h"
+#include "LayoutTable.h"
 #include "PatternSets.h"
 #include "Pixels.h"
 #include "Win32FormTest.h"
@@ -9,8 +10,11 @@
 #include "DimmedText.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 void PrintTo(const NamedPatternSet& set, std::ostream* os) {
     *os << set.name;
@@ -123,6 +127,90 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
     // One brush for each grey: the two boxes holding 255.
     EXPECT_EQ(ColoursOf(window, Box("EditX1", 6), WM_CTLCOLOREDIT).brush,
               ColoursOf(window, Box("EditX2", 2), WM_CTLCOLOREDIT).brush);
+}
+
+// Where a box draws its line of text, in the box's own window, frame
+// included: the rows from the line's top to its bottom.
+struct Line {
+    int top, bottom, height;
+};
+
+Line LineOf(HWND box) {
+    RECT frame{}, client{};
+    GetWindowRect(box, &frame);
+    GetClientRect(box, &client);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const auto first = SendMessageW(box, EM_POSFROMCHAR, 0, 0);
+    const HDC dc = GetDC(box);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(box, dc);
+    const int top = client.top - frame.top + static_cast<short>(HIWORD(first));
+    return {top, top + metrics.tmHeight, frame.bottom - frame.top};
+}
+
+// As in the Linux window, a box's line sits in its middle, and so does its
+// selection, which covers the whole line.
+TEST_F(Win32FormTest, BoxTextAndSelectionAreCentredVertically) {
+    FullRun();
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b) {
+            const Line line = LineOf(Box(row.name, b));
+            SCOPED_TRACE(std::string(row.name) + "_" + std::to_string(b));
+            EXPECT_LE(std::abs(line.top - (line.height - line.bottom)), 1)
+                << line.top << ".." << line.bottom << " of " << line.height;
+        }
+    for (const char* grid : {"EditX1", "EditY"}) { // painted, and the window's colour
+        const HWND box = Box(grid, 2);
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        Pump();
+        const WindowPixels whole(box, true);
+        std::vector<int> rows;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x)
+                if (whole.At(x, y) == GetSysColor(COLOR_HIGHLIGHT)) {
+                    rows.push_back(y);
+                    break;
+                }
+        ASSERT_FALSE(rows.empty()) << grid;
+        const Line line = LineOf(box);
+        EXPECT_EQ(rows.front(), line.top) << grid;
+        EXPECT_EQ(rows.back() + 1, line.bottom) << grid;
+        // Above and below the line, the box's own background.
+        const COLORREF background = whole.At(whole.width / 2, (line.bottom + whole.height) / 2);
+        EXPECT_EQ(whole.At(whole.width / 2, line.top / 2 + 1), background) << grid;
+        EXPECT_NE(background, GetSysColor(COLOR_HIGHLIGHT)) << grid;
+    }
+}
+
+// A text wider than the box scrolls it, by a character or by many; the next
+// text that fits shows from its first character, whether typed over the long
+// one or set.
+TEST_F(Win32FormTest, TextThatFitsShowsFromItsStartAfterALongOne) {
+    Click("BtnNew");
+    const HWND box = Box("EditX2", 4);
+    RECT shown{};
+    SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    auto firstAt = [box] {
+        return static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, 0, 0)));
+    };
+    for (const char* wide : {"2555", "25555", "123456789012345678901234567890"})
+        for (const char* next : {"nan", "+5"}) {
+            SCOPED_TRACE(std::string(wide) + " then " + next);
+            Type(box, wide);
+            ASSERT_LT(firstAt(), shown.left); // scrolled
+            Type(box, next);
+            EXPECT_EQ(firstAt(), shown.left);
+            EXPECT_EQ(SelectionOf(box), Selection(std::strlen(next), std::strlen(next)));
+            Type(box, wide);
+            form->Window().Find<TEdit>(BoxName("EditX2", 4)).SetText(next);
+            Pump();
+            EXPECT_EQ(firstAt(), shown.left);
+        }
 }
 
 TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
