@@ -108,7 +108,6 @@ void SetAccessibleName(int element, const std::string& name) {
 void Run() {
     page_form_run();
     emscripten_exit_with_live_runtime();
-    std::abort(); // not reached: the runtime stays without returning
 }
 
 } // namespace PageForm

@@ -3,6 +3,7 @@ to pick, so the picker here hands the page a folder kept in the page's memory,
 with the same calls as a real one; a name in `refused` is refused as a
 read-only folder refuses a new file."""
 from page import RESULT_FILES, PageTest, fixture, main, pattern_sets
+from test_workflow import contrast
 
 FOLDER = """
 window.saved = {};
@@ -64,6 +65,7 @@ class Folder(PageTest):
         # the step ends after the rotation count and the matching is shut.
         self.click("BtnInput")
         self.click("BtnDistance")
+        painted = self.controls()["EditY_1"]
         self.driver.execute_script("saved = {}")
         self.click("BtnPCA")
         self.assertEqual(self.wait_for_dialog(), refused)
@@ -75,6 +77,12 @@ class Folder(PageTest):
         self.assertEqual([c[n]["enabled"] for n in ["EditY_1", "BtnInput", "BtnDistance"]],
                          [False, False, False])
         self.assertFalse(c["Shape1"]["shown"])
+        # A disabled painted box keeps its grey and dims its text.
+        dimmed = c["EditY_1"]
+        self.assertEqual(dimmed["background"], painted["background"])
+        self.assertLess(contrast(dimmed["colour"], dimmed["background"]),
+                        contrast(painted["colour"], painted["background"]))
+        self.assertGreaterEqual(contrast(dimmed["colour"], dimmed["background"]), 3)
         self.assertEqual([c[f"LblX{k}"]["text"] for k in range(1, 5)], [""] * 4)
 
 if __name__ == "__main__":

@@ -20,6 +20,8 @@ class NarrowTest(PageTest):
 
     def test_no_sideways_scrolling_at_400_percent(self):
         self.screen(320, 256, 4, False)
+        # The form is fitted again in the frame after the scroll bar came.
+        self.wait_for(lambda: self.widths()[2] <= self.widths()[1], "the form fitted")
         window, client, scrolled, height = self.widths()
         self.assertEqual(window, 320)
         self.assertLess(client, window, "no scroll bar: the page is not taller than the window")
@@ -32,7 +34,7 @@ class NarrowTest(PageTest):
         self.click("BtnPCA")
         self.listed_files()
         self.driver.find_element("css selector", "#Help summary").click()
-        self.assertLessEqual(self.widths()[2], client)
+        self.wait_for(lambda: self.widths()[2] <= client, "the page within the window")
 
     def test_a_dialog_with_a_long_text_stays_on_a_phone_screen(self):
         self.screen(360, 740, 2, True)
