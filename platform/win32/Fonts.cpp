@@ -37,8 +37,12 @@ TEXTMETRICW MetricsOf(HDC dc, HFONT font) {
 double StemWidth(HDC dc, HFONT font) {
     const TEXTMETRICW metrics = MetricsOf(dc, font);
     BITMAPINFO info{};
-    info.bmiHeader = {
-        sizeof info.bmiHeader, 2 * metrics.tmMaxCharWidth + 4, -metrics.tmHeight, 1, 32, BI_RGB};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 2 * metrics.tmMaxCharWidth + 4;
+    info.bmiHeader.biHeight = -metrics.tmHeight; // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     const HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!canvas)
