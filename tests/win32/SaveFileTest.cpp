@@ -229,8 +229,9 @@ TEST(WindowsSave, FailureAfterTheTemporaryLeavesTheFolderAsItWas) {
         failing.failStep(SaveSystemCalls());
         ExpectFailure(dir.path, "Omega.txt", SystemReason(failing.error));
         EXPECT_EQ(FolderEntries(dir.path), failing.existing ? Names{"Omega.txt"} : Names{});
-        if (failing.existing)
+        if (failing.existing) {
             EXPECT_EQ(ReadBytes("Omega.txt"), "old\r\n");
+        }
     }
 }
 
