@@ -34,7 +34,7 @@ int TFormState::Decompose() {
     }
     Transpose(A.data(), AT.data(), PixelCount, PatternCount);
     MatMul(A.data(), AT.data(), Omega.data(), PixelCount, PatternCount, PatternCount, PixelCount);
-    WriteResultFile(Lines, "Omega.txt", Omega, NumberFormat::General);
+    WriteResultFile(Lines, OmegaFile.name, Omega, NumberFormat::General);
 
     int nrot = 0;
     Jacobi(Omega.data(), PixelCount, Lambda.data(), V.data(), nrot);
@@ -42,14 +42,14 @@ int TFormState::Decompose() {
 }
 
 void TFormState::SelectAndProject() {
-    WriteResultFile(Lines, "lamda.txt", Lambda, NumberFormat::General);
-    WriteResultFile(Lines, "v.txt", V, NumberFormat::Fixed);
+    WriteResultFile(Lines, LambdaFile.name, Lambda, NumberFormat::General);
+    WriteResultFile(Lines, VFile.name, V, NumberFormat::Fixed);
     SortEigen(Lambda.data(), V.data(), PixelCount);
-    WriteResultFile(Lines, "lamda-S.txt", Lambda, NumberFormat::General);
-    WriteResultFile(Lines, "v-S.txt", V, NumberFormat::Fixed);
+    WriteResultFile(Lines, SortedLambdaFile.name, Lambda, NumberFormat::General);
+    WriteResultFile(Lines, SortedVFile.name, V, NumberFormat::Fixed);
     SelectComponents(Lambda.data(), V.data(), PixelCount);
     Transpose(FinalV.data(), VT.data(), PixelCount, NumComponents);
-    WriteResultFile(Lines, "V_T.txt", VT, NumberFormat::Fixed);
+    WriteResultFile(Lines, VTFile.name, VT, NumberFormat::Fixed);
     ProjectPatterns();
     if (InputProjected)
         ProjectInput();
@@ -58,7 +58,7 @@ void TFormState::SelectAndProject() {
 void TFormState::SelectComponents(const double* d, const double* v, int n) {
     NumComponents = 0;
     for (int i = 0; i < n; ++i)
-        if (d[i] > 1.0)
+        if (d[i] > ComponentThreshold)
             ++NumComponents;
 
     FinalV.assign(static_cast<std::size_t>(n) * NumComponents, 0.0);
@@ -69,7 +69,7 @@ void TFormState::SelectComponents(const double* d, const double* v, int n) {
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < NumComponents; ++j)
             FinalV[i * NumComponents + j] = v[i * n + j];
-    WriteResultFile(Lines, "FinalV.txt", FinalV, NumberFormat::Fixed);
+    WriteResultFile(Lines, FinalVFile.name, FinalV, NumberFormat::Fixed);
 }
 
 void TFormState::ProjectPatterns() {

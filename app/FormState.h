@@ -8,6 +8,8 @@
 
 constexpr int PixelCount = 9;   // boxes of a 3 x 3 grid
 constexpr int PatternCount = 4; // training patterns
+// The components are the eigenvectors whose eigenvalue exceeds it.
+constexpr double ComponentThreshold = 1.0;
 
 using Pattern = std::array<double, PixelCount>;
 
@@ -46,8 +48,8 @@ struct TFormState {
     // its weights and the training weights come from the same run.
     void SelectAndProject();
 
-    // Retains the eigenvectors whose eigenvalue exceeds 1.0, replacing every
-    // count-sized array, and writes them to "FinalV.txt".
+    // Retains the eigenvectors whose eigenvalue exceeds ComponentThreshold,
+    // replacing every count-sized array, and writes them to "FinalV.txt".
     void SelectComponents(const double* d, const double* v, int n);
 
     // Training weights of the four centred patterns.

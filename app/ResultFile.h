@@ -3,6 +3,7 @@
 
 #include "StringList.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -11,6 +12,31 @@ enum class NumberFormat {
     General, // FloatToStr
     Fixed    // FloatToStrF(value, ffNumber, 5, 4)
 };
+
+// What a result file holds, as the page's pictures show it.
+enum class ResultContent {
+    ScatterMatrix,      // PixelCount x PixelCount, row by row
+    Eigenvalues,        // one a line
+    EigenvectorColumns, // PixelCount rows, one vector a column
+    EigenvectorRows,    // one vector a row of PixelCount
+};
+
+struct ResultFileSpec {
+    const char* name;
+    ResultContent content;
+};
+
+constexpr ResultFileSpec OmegaFile = {"Omega.txt", ResultContent::ScatterMatrix};
+constexpr ResultFileSpec LambdaFile = {"lamda.txt", ResultContent::Eigenvalues};
+constexpr ResultFileSpec VFile = {"v.txt", ResultContent::EigenvectorColumns};
+constexpr ResultFileSpec SortedLambdaFile = {"lamda-S.txt", ResultContent::Eigenvalues};
+constexpr ResultFileSpec SortedVFile = {"v-S.txt", ResultContent::EigenvectorColumns};
+constexpr ResultFileSpec FinalVFile = {"FinalV.txt", ResultContent::EigenvectorColumns};
+constexpr ResultFileSpec VTFile = {"V_T.txt", ResultContent::EigenvectorRows};
+
+// The files of a PCA run, in the order it writes them.
+constexpr std::array<ResultFileSpec, 7> PcaResultFiles = {
+    OmegaFile, LambdaFile, VFile, SortedLambdaFile, SortedVFile, FinalVFile, VTFile};
 
 std::string FormatNumber(double value, NumberFormat format);
 

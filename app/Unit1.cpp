@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "FormDescription.h"
 #include "PatternGrid.h"
+#include "SpokenAnswer.h"
 
 TForm1::TForm1(TWindowFactory& platform) : window(platform.CreateWindow(FormDescription::Layout)) {
     FindControls();
@@ -13,6 +14,8 @@ TForm1::TForm1(TWindowFactory& platform) : window(platform.CreateWindow(FormDesc
     BtnPCA->OnClick = [this] { BtnPCAClick(); };
     BtnInput->OnClick = [this] { BtnInputClick(); };
     BtnDistance->OnClick = [this] { BtnDistanceClick(); };
+    // No answer yet, and a screen reader is told so.
+    ClearAnswer();
     FormCreate();
 }
 
@@ -38,15 +41,19 @@ void TForm1::FindControls() {
     BtnPCA = button("BtnPCA");
     BtnInput = button("BtnInput");
     BtnDistance = button("BtnDistance");
-    auto grid = [this](PatternGrid& boxes, const char* name) {
-        for (int b = 0; b < PixelCount; ++b)
-            boxes[b] = &window->Find<TEdit>(BoxName(name, b + 1));
+    // Each box named for a screen reader by its grid and number.
+    auto grid = [this](PatternGrid& boxes, const GridSpec& spec) {
+        for (int b = 0; b < PixelCount; ++b) {
+            boxes[b] = &window->Find<TEdit>(BoxName(spec, b + 1));
+            boxes[b]->SetAccessibleName(BoxAccessibleName(spec, b + 1));
+        }
     };
-    grid(EditX1, "EditX1");
-    grid(EditX2, "EditX2");
-    grid(EditX3, "EditX3");
-    grid(EditX4, "EditX4");
-    grid(EditY, "EditY");
+    const auto& grids = FormDescription::Grids;
+    grid(EditX1, grids[0]);
+    grid(EditX2, grids[1]);
+    grid(EditX3, grids[2]);
+    grid(EditX4, grids[3]);
+    grid(EditY, grids[4]);
     Shape1 = &window->Find<TShape>("Shape1");
 }
 
@@ -64,12 +71,34 @@ void TForm1::CloseMatching() {
         box->SetEnabled(false);
     BtnInput->SetEnabled(false);
     BtnDistance->SetEnabled(false);
-    Shape1->SetVisible(false);
+    ShowMarker(std::nullopt);
+}
+
+std::array<TLabel*, PatternCount> TForm1::DistanceLabels() const {
+    return {LblX1, LblX2, LblX3, LblX4};
+}
+
+void TForm1::ShowDistance(int pattern, const std::string& distance) {
+    TLabel* label = DistanceLabels()[pattern];
+    label->SetText(distance);
+    label->SetAccessibleName(DistanceName(pattern, distance));
 }
 
 void TForm1::ClearDistances() {
-    for (TLabel* label : {LblX1, LblX2, LblX3, LblX4})
-        label->SetText("");
+    for (int k = 0; k < PatternCount; ++k)
+        ShowDistance(k, "");
+}
+
+void TForm1::ClearAnswer() {
+    ShowMarker(std::nullopt);
+    ClearDistances();
+}
+
+void TForm1::ShowMarker(std::optional<int> nearest) {
+    Shape1->SetVisible(nearest.has_value());
+    if (nearest)
+        Shape1->SetLeft(FormDescription::MarkerLefts[*nearest]);
+    Shape1->SetAccessibleName(MarkerName(nearest));
 }
 
 void TForm1::BtnNewClick() {
@@ -79,7 +108,19 @@ void TForm1::BtnNewClick() {
     LblRoof->SetText("");
 }
 
-void TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
+namespace {
+
+// What is wrong with a box's text, said of the box: "x1, box 5: the box is
+// empty".
+std::string BoxError(const TEdit& box, const ConversionError& error) {
+    return box.AccessibleName() + ": " +
+           (error.reason == ConversionError::Empty ? "the box is empty" : error.what());
+}
+
+} // namespace
+
+bool TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
+    Pattern read;
     for (int slot = 0; slot < PixelCount; ++slot) {
         TEdit* box = boxes[SlotBox[slot] - 1];
         double value;
@@ -88,30 +129,43 @@ void TForm1::ReadPatternGrid(const PatternGrid& boxes, Pattern& destination) {
         } catch (const ConversionError& e) {
             // Shown here rather than by the default handler, so that the user
             // is then put back at the box.
-            ShowException(ConversionError(box->AccessibleName() + ": " + e.what()));
+            ShowException(ConversionError(e.reason, BoxError(*box, e)));
             box->FocusAndSelectAll();
             Abort();
         }
         if (!IsGreyLevel(value)) {
             MessageBox("Invalid Inpout", "Error");
             box->FocusAndSelectAll();
-            return;
+            return false;
         }
-        destination[slot] = value;
+        read[slot] = value;
         box->SetColour(GreyOf(value));
     }
+    destination = read;
+    return true;
 }
 
-void TForm1::ReadPatterns() {
-    ReadPatternGrid(EditX1, state->X1);
-    ReadPatternGrid(EditX2, state->X2);
-    ReadPatternGrid(EditX3, state->X3);
-    ReadPatternGrid(EditX4, state->X4);
+bool TForm1::ReadPatterns() {
+    // Every grid is read, each showing its own message.
+    bool complete = ReadPatternGrid(EditX1, state->X1);
+    complete = ReadPatternGrid(EditX2, state->X2) && complete;
+    complete = ReadPatternGrid(EditX3, state->X3) && complete;
+    complete = ReadPatternGrid(EditX4, state->X4) && complete;
+    return complete;
 }
 
+// After a refused value the patterns are partly new, so "2. Calulate PCA"
+// waits for a read of all four grids, even where an earlier read had
+// enabled it.
 void TForm1::BtnInitClick() {
-    ReadPatterns();
-    BtnPCA->SetEnabled(true);
+    bool complete = false;
+    try {
+        complete = ReadPatterns();
+    } catch (...) {
+        BtnPCA->SetEnabled(false);
+        throw;
+    }
+    BtnPCA->SetEnabled(complete);
 }
 
 void TForm1::BtnPCAClick() {
@@ -129,27 +183,26 @@ void TForm1::BtnPCAClick() {
     BtnInput->SetEnabled(true);
     for (TEdit* box : EditY)
         box->SetEnabled(true);
-    ClearDistances();
+    ClearAnswer();
 }
 
+// A refused value ends the step: the last complete input stays projected.
 void TForm1::BtnInputClick() {
-    ReadPatternGrid(EditY, state->Y);
+    if (!ReadPatternGrid(EditY, state->Y))
+        return;
     state->ProjectInput();
     BtnDistance->SetEnabled(true);
-    Shape1->SetVisible(false);
+    ClearAnswer();
 }
 
 int TForm1::ComputeDistances(int count) {
     const std::array<double, PatternCount> distances = state->Distances();
     const int index = NearestPattern(distances);
-    const std::array<TLabel*, PatternCount> labels = {LblX1, LblX2, LblX3, LblX4};
     for (int k = 0; k < count; ++k)
-        labels[k]->SetText(IntToStr(RoundedDistance(distances[k])));
+        ShowDistance(k, IntToStr(RoundedDistance(distances[k])));
     return index;
 }
 
 void TForm1::BtnDistanceClick() {
-    const int index = ComputeDistances(PatternCount);
-    Shape1->SetVisible(true);
-    Shape1->SetLeft(FormDescription::MarkerLefts[index]);
+    ShowMarker(ComputeDistances(PatternCount));
 }

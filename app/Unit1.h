@@ -5,7 +5,10 @@
 #include "FormState.h"
 #include "PatternGrid.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 // The one form: the controls of its description, the form state, and a
 // handler for every click, each one step of the workflow.
@@ -39,10 +42,25 @@ private:
     // Disables the input grid, "3. Pattern " and "4. Distance" and hides the
     // marker.
     void CloseMatching();
-    void ClearDistances();
 
-    void ReadPatternGrid(const PatternGrid& boxes, Pattern& destination);
-    void ReadPatterns();
+    // The answer as the labels and the marker show it, each named for a
+    // screen reader with what it shows.
+    std::array<TLabel*, PatternCount> DistanceLabels() const;
+    void ShowDistance(int pattern, const std::string& distance);
+    void ClearDistances();
+    // Under the nearest pattern, or hidden.
+    void ShowMarker(std::optional<int> nearest);
+    // Hides the marker and empties the distances: they describe the last
+    // projection together.
+    void ClearAnswer();
+
+    // Reads the nine boxes into `destination`, all or none: each accepted
+    // box is painted in its grey as it is read; at a value out of range the
+    // message is shown, the pattern is left as it was and the result is
+    // false; a text that is no number ends the handler.
+    bool ReadPatternGrid(const PatternGrid& boxes, Pattern& destination);
+    // Whether all four training grids were read whole.
+    bool ReadPatterns();
     int ComputeDistances(int count);
 
     void FindControls();

@@ -5,6 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+void TControl::SetAccessibleName(const std::string& name) {
+    if (name == accessibleName)
+        return;
+    accessibleName = name;
+    AccessibleNameChanged();
+}
+
 void TButton::Click() {
     if (!Enabled() || !OnClick)
         return;

@@ -3,7 +3,8 @@
 
 // The controls of a form as the program sees them, whatever toolkit draws
 // them: a state that can be enabled, shown and moved, a text, a background
-// colour and click events. Each platform implements them over its own controls.
+// colour, click events and the name a screen reader calls them by. Each
+// platform implements them over its own controls.
 
 #include "FormLayout.h"
 
@@ -23,6 +24,14 @@ public:
 
     const std::string& Name() const { return name; }
 
+    // What a screen reader calls the control: the name the program gave it,
+    // or, while it has none, what the system takes from the control itself
+    // (a button's caption, a label's text).
+    const std::string& AccessibleName() const { return accessibleName; }
+    // Gives the control that name; the platform tells the screen readers when
+    // it changes.
+    void SetAccessibleName(const std::string& name);
+
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
     virtual bool Visible() const = 0;
@@ -30,8 +39,12 @@ public:
     virtual int Left() const = 0;
     virtual void SetLeft(int left) = 0;
 
+protected:
+    // Carries AccessibleName() to the system's screen readers.
+    virtual void AccessibleNameChanged() = 0;
+
 private:
-    std::string name;
+    std::string name, accessibleName;
 };
 
 // A control with a text: a label's or a button's caption, an edit's content.
@@ -56,19 +69,13 @@ public:
 
 class TEdit : public TTextControl {
 public:
-    TEdit(std::string name, std::string accessibleName)
-        : TTextControl(std::move(name)), accessibleName(std::move(accessibleName)) {}
+    using TTextControl::TTextControl;
 
-    // What a screen reader calls the box: "x2, box 5".
-    const std::string& AccessibleName() const { return accessibleName; }
     // The background; the text takes a colour that stays readable on it.
     virtual Rgb Colour() const = 0;
     virtual void SetColour(Rgb colour) = 0;
     // The keyboard focus, with the whole text selected so typing replaces it.
     virtual void FocusAndSelectAll() = 0;
-
-private:
-    std::string accessibleName;
 };
 
 using TLabel = TTextControl;

@@ -1,97 +1,20 @@
 #include "Conversions.h"
 
+#include "DecimalRounding.h"
+
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 RegionalSettings Regional;
 
 namespace {
 
-// A decimal number as sign, significant digits (no leading zero, no trailing
-// zeros) and the decimal exponent of the first digit: 1.25 is {false, "125", 0}.
-struct DecimalDigits {
-    bool negative = false;
-    char digits[32];
-    int count = 0;
-    int exponent = 0;
-};
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-void DropTrailingZeros(DecimalDigits& number) {
-    while (number.count > 1 && number.digits[number.count - 1] == '0')
-        --number.count;
-}
-
-// `value` written with `precision` decimals, scientific (d.ddde+x) or fixed,
-// correctly rounded; returns the end of the text. A C++ library without
-// to_chars for a double with a precision (libc++ before 14) leaves it to the C
-// library, whose printf rounds correctly in glibc and musl; the decimal point
-// it writes is the C locale's, which the readers below skip as any non-digit.
-const char* WriteRounded(char* buffer, std::size_t size, double value, bool scientific,
-                         int precision) {
-#if PCA_HAVE_FLOAT_TO_CHARS
-    return std::to_chars(buffer, buffer + size, value,
-                         scientific ? std::chars_format::scientific : std::chars_format::fixed,
-                         precision)
-        .ptr;
-#else
-    const int length = std::snprintf(buffer, size, scientific ? "%.*e" : "%.*f", precision, value);
-    return buffer + std::min<std::size_t>(length, size - 1);
-#endif
-}
-
-// `value` correctly rounded to `significant` digits (at most 17).
-DecimalDigits RoundToSignificant(double value, int significant) {
-    char buffer[48];
-    const char* end = WriteRounded(buffer, sizeof buffer, value, true, significant - 1);
-    DecimalDigits number;
-    const char* c = buffer;
-    if (*c == '-') {
-        number.negative = true;
-        ++c;
-    }
-    for (; *c != 'e'; ++c)
-        if (IsDigit(*c))
-            number.digits[number.count++] = *c;
-    ++c;
-    if (*c == '+')
-        ++c;
-    std::from_chars(c, end, number.exponent);
-    DropTrailingZeros(number);
-    return number;
-}
-
-// `value` correctly rounded to `decimals` places; count 0 when that is zero.
-// The caller keeps it to at most 17 digits in all.
-DecimalDigits RoundToDecimals(double value, int decimals) {
-    char buffer[360];
-    const char* end = WriteRounded(buffer, sizeof buffer, std::fabs(value), false, decimals);
-    DecimalDigits number;
-    number.negative = value < 0;
-    int integerDigits = 0;
-    bool inFraction = false;
-    for (const char* c = buffer; c != end; ++c) {
-        if (!IsDigit(*c)) {
-            inFraction = true;
-            continue;
-        }
-        integerDigits += !inFraction;
-        if (number.count == 0 && *c == '0')
-            number.exponent -= 1;
-        else
-            number.digits[number.count++] = *c;
-    }
-    number.exponent += integerDigits - 1;
-    DropTrailingZeros(number);
-    return number;
 }
 
 // 10^exponent correctly rounded. The C libraries' pow differ here (MinGW's
@@ -110,47 +33,66 @@ std::string NonFinite(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+// Each text below is made at its full length first and then filled, so that
+// only its making can throw: in WebAssembly every call that may throw while a
+// string is alive goes out to JavaScript and back.
+
+char* Append(char* out, const std::string& text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
 // Mantissa, "E" and exponent: 1.3E-13.
 std::string Scientific(const DecimalDigits& number) {
-    std::string text;
-    if (number.negative)
-        text += '-';
-    text += number.digits[0];
-    if (number.count > 1) {
-        text += Regional.decimalSeparator;
-        text.append(number.digits + 1, number.count - 1);
-    }
-    text += 'E';
+    const std::string& point = Regional.decimalSeparator;
     char exponent[16];
-    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, number.exponent).ptr);
+    char* const exponentEnd =
+        std::to_chars(exponent, exponent + sizeof exponent, number.exponent).ptr;
+    const std::size_t fraction = number.count > 1 ? point.size() + number.count - 1 : 0;
+    std::string text(number.negative + 1 + fraction + 1 + (exponentEnd - exponent), '\0');
+    char* out = text.data();
+    if (number.negative)
+        *out++ = '-';
+    *out++ = number.digits[0];
+    if (number.count > 1)
+        out = std::copy(number.digits + 1, number.digits + number.count, Append(out, point));
+    *out++ = 'E';
+    std::copy(exponent, exponentEnd, out);
     return text;
 }
 
 // Positional notation with at least `decimals` fraction digits, the thousands
 // separator between groups of the integer part when `grouped`.
 std::string Positional(const DecimalDigits& number, int decimals, bool grouped) {
-    std::string text;
-    if (number.negative)
-        text += '-';
-    if (number.exponent < 0) {
-        text += '0';
-    } else {
-        for (int i = 0; i <= number.exponent; ++i) {
-            if (grouped && i > 0 && (number.exponent + 1 - i) % 3 == 0)
-                text += Regional.thousandsSeparator;
-            text += i < number.count ? number.digits[i] : '0';
-        }
-    }
+    const std::string& thousands = Regional.thousandsSeparator;
+    const std::string& point = Regional.decimalSeparator;
+    const int integerDigits = std::max(number.exponent + 1, 1);
+    const int separators = grouped ? (integerDigits - 1) / 3 : 0;
     const int fractionDigits = std::max(decimals, number.count - 1 - number.exponent);
+    std::string text(number.negative + integerDigits + separators * thousands.size() +
+                         (fractionDigits > 0 ? point.size() + fractionDigits : 0),
+                     '\0');
+    // the digit of 10^place, a zero where the number has none
+    auto digit = [&](int place) {
+        const int index = number.exponent - place;
+        return index >= 0 && index < number.count ? number.digits[index] : '0';
+    };
+    char* out = text.data();
+    if (number.negative)
+        *out++ = '-';
+    for (int place = integerDigits - 1; place >= 0; --place) {
+        *out++ = digit(place);
+        if (place % 3 == 0 && place > 0 && grouped)
+            out = Append(out, thousands);
+    }
     if (fractionDigits > 0) {
-        text += Regional.decimalSeparator;
-        for (int i = number.exponent + 1; i <= number.exponent + fractionDigits; ++i)
-            text += i >= 0 && i < number.count ? number.digits[i] : '0';
+        out = Append(out, point);
+        for (int place = -1; place >= -fractionDigits; --place)
+            *out++ = digit(place);
     }
     return text;
 }
 
-// The message quotes the text, with a NUL as \0 and cut to QuotedLength
+// A message quotes the text, with a NUL as \0 and cut to QuotedLength
 // characters, the last of them "…", so that a long paste keeps the dialog
 // within the screen.
 constexpr std::size_t QuotedLength = 40;
@@ -159,7 +101,7 @@ bool StartsCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
-[[noreturn]] void Reject(const std::string& text) {
+std::string Quoted(const std::string& text) {
     const std::size_t characters = std::count_if(text.begin(), text.end(), StartsCharacter);
     const std::size_t kept = characters > QuotedLength ? QuotedLength - 1 : characters;
     std::string shown;
@@ -171,7 +113,11 @@ bool StartsCharacter(char c) {
     }
     if (kept < characters)
         shown += "\u2026";
-    throw ConversionError("\"" + shown + "\" is not a valid number");
+    return "\"" + shown + "\"";
+}
+
+[[noreturn]] void Reject(const std::string& text) {
+    throw ConversionError(ConversionError::NotANumber, Quoted(text) + " is not a valid number");
 }
 
 bool IsBlank(char c) {
@@ -232,6 +178,8 @@ double StrToFloat(const std::string& text) {
     // fast_float, which also reads "inf", "nan" and a bare "e", only converts.
     while (c != end && IsBlank(*c))
         ++c;
+    if (c == end)
+        throw ConversionError(ConversionError::Empty, "the text is empty");
     const char* number = c; // from the sign on
     if (c != end && (*c == '+' || *c == '-'))
         ++c;
@@ -282,7 +230,10 @@ double StrToFloat(const std::string& text) {
     }
     // fast_float reads a value too large for a double as infinity, one too
     // small as zero of its sign.
-    if (result.ec != std::errc() || std::isinf(value))
+    if (std::isinf(value))
+        throw ConversionError(ConversionError::TooLarge,
+                              Quoted(text) + " is too large for a number");
+    if (result.ec != std::errc())
         Reject(text);
     return value;
 }

@@ -8,11 +8,13 @@
 // StrToFloat accepts, with blanks (space, tab) around it:
 //     [sign] digits [sep [digits]] [exponent]   or   [sign] sep digits [exponent]
 // where sep is Regional.decimalSeparator and the exponent is e or E, an optional
-// sign and digits. Anything else throws ConversionError: empty text, letters,
-// inf, nan, hex, thousands separators, a second separator, an embedded NUL and
-// values too large for a double; its message quotes the text, cut to 40
-// characters with "…" when longer. A value too small for a double reads as
-// zero of its sign.
+// sign and digits. Anything else throws ConversionError, whose reason tells
+// why: Empty for a text of nothing but blanks ("the text is empty"), TooLarge
+// for a value too large for a double ("\"1e309\" is too large for a
+// number"), NotANumber for everything else: letters, inf, nan, hex, thousands
+// separators, a second separator, an embedded NUL ("\"abc\" is not a valid
+// number"). The messages quote the text, cut to 40 characters with "…" when
+// longer. A value too small for a double reads as zero of its sign.
 //
 // FloatToStr writes the general format: the value rounded to 15 significant
 // digits, trailing zeros dropped, the separator only before a remaining
@@ -44,7 +46,12 @@ struct RegionalSettings {
 extern RegionalSettings Regional; // the user's regional settings
 
 class ConversionError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+public:
+    enum Reason { NotANumber, Empty, TooLarge };
+    ConversionError(Reason reason, const std::string& message)
+        : std::runtime_error(message), reason(reason) {}
+
+    Reason reason;
 };
 
 double StrToFloat(const std::string& text); // throws ConversionError

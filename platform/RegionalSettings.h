@@ -3,8 +3,9 @@
 
 #include "Conversions.h"
 
-// Fills Regional from the user's locale, each system its own way (in posix/
-// and win32/): the program calls it once when it starts.
+// Fills Regional from the user's locale, each front end its own way (in its
+// folder: the system's settings, the browser's language): the program calls
+// it once when it starts.
 void LoadRegionalSettings();
 
 #endif

@@ -16,10 +16,9 @@ namespace SaveReason {
 // A folder stands where the file should be.
 inline constexpr const char* IsFolder = "it is a folder";
 // No new file may be made in the folder, and the file cannot be written in
-// place. On Windows only a write-protected drive says so; a folder whose
-// security or Controlled folder access refuses a new file gets Windows' words.
+// place.
 inline constexpr const char* FolderReadOnly = "the folder is read-only";
-// The user may not write the existing file (Windows: it is marked read-only).
+// The user may not write the existing file.
 inline constexpr const char* FileReadOnly = "the file is read-only";
 } // namespace SaveReason
 
@@ -30,28 +29,15 @@ inline constexpr const char* FileReadOnly = "the file is read-only";
 [[noreturn]] void ThrowSaveError(const std::string& fileName, const std::string& folder,
                                  const std::string& reason);
 
-// Makes `bytes` the whole content of `fileName`, written exactly as given, and
-// replaces an existing file of that name atomically: the content goes to a
-// temporary file in the same folder first, which is then put in place of the
-// target, so the target is either the old file or the complete new one.
-// What the user set about the file holds as if it were written into:
-// - an existing file keeps its permission bits (Linux), or its attributes and
-//   security (Windows: ReplaceFileW); a new one gets those of a plain new file;
-// - a file the user may not write (Windows: a read-only one) is left alone and
-//   the save fails;
-// - a symbolic link stays, and the file it leads to gets the content; on
-//   Windows a link that leads nowhere fails rather than become a file;
-// - a device or FIFO takes the bytes itself (Linux);
-// - when the folder takes no new file but the file itself is writable, the
-//   file is written in place: the one case where a file is not replaced
-//   atomically.
-// On Windows a file that another program holds open without sharing it for
-// writing (a spreadsheet showing it) fails the save, naming the file, and a
-// hold that ends within about a second (a virus scanner or search indexer
-// reading the new file) is waited for.
-// Throws FileWriteError through ThrowSaveError, with a SaveReason where one
-// applies, and leaves no temporary file on failure. Each operating system has
-// its own implementation.
+// Makes `bytes` the whole content of `fileName`, written exactly as given.
+// Every front end replaces an existing file whole: the new content is
+// complete before it takes the old one's place, so that the file is either
+// the old one or the complete new one; only where a folder takes no new file
+// but the file itself is writable may a system write it in place. A save that
+// fails throws FileWriteError through ThrowSaveError, with a SaveReason where
+// one applies, and leaves no temporary file behind. What else a save keeps of
+// the file and what it waits for are each system's own, said where it is
+// implemented (posix/, win32/, web/).
 void SaveFileContents(const std::string& fileName, const std::string& bytes);
 
 #endif

@@ -12,8 +12,6 @@ public:
     void Add(const std::string& line) { lines.push_back(line); }
     void Clear() { lines.clear(); }
     int Count() const { return static_cast<int>(lines.size()); }
-    const std::string& operator[](int index) const { return lines[index]; }
-    const std::vector<std::string>& Strings() const { return lines; }
 
     // Writes every line followed by CR LF (an empty list gives an empty file)
     // with SaveFileContents.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,29 +148,83 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
                     ReadCase{"0.1", 0.1}, ReadCase{"0e999999999999", 0.0}));
 
-class StrToFloatRejects : public Conversions, public testing::WithParamInterface<std::string> {};
+struct RejectCase {
+    std::string text;
+    ConversionError::Reason reason;
+};
 
-TEST_P(StrToFloatRejects, EverythingElseWithTheTextInTheMessage) {
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << testing::PrintToString(c.text);
+}
+
+class StrToFloatRejects : public Conversions, public testing::WithParamInterface<RejectCase> {};
+
+// The reason of a rejection, and its message: the text quoted, except for one
+// of nothing but blanks.
+TEST_P(StrToFloatRejects, EverythingElseWithTheReasonInTheMessage) {
+    const auto& [text, reason] = GetParam();
     try {
-        StrToFloat(GetParam());
+        StrToFloat(text);
         FAIL() << "accepted";
     } catch (const ConversionError& e) {
-        const std::string message = e.what();
-        if (GetParam().find('\0') == std::string::npos) {
-            EXPECT_NE(message.find("\"" + GetParam() + "\""), std::string::npos) << message;
+        EXPECT_EQ(e.reason, reason);
+        const std::string quoted = "\"" + text + "\"";
+        switch (reason) {
+        case ConversionError::Empty:
+            EXPECT_STREQ(e.what(), "the text is empty");
+            break;
+        case ConversionError::TooLarge:
+            EXPECT_EQ(e.what(), quoted + " is too large for a number");
+            break;
+        case ConversionError::NotANumber:
+            if (text.find('\0') == std::string::npos) {
+                EXPECT_EQ(e.what(), quoted + " is not a valid number");
+            }
+            break;
         }
     }
 }
 
 using namespace std::string_literals;
-INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects,
-                         testing::Values(""s, " "s, "abc"s, "1a"s, "a1"s, "inf"s, "-inf"s, "nan"s,
-                                         "infinity"s, "0x10"s, "1,5"s, "1.5.2"s, "1..5"s, "."s,
-                                         "-"s, "+"s, "e5"s, "1e"s, "1e+"s, "1 000"s, "--1"s, "+-1"s,
-                                         "- 1"s, "1e309"s, "-1e400"s, "1e99999999999"s, "1\0"s,
-                                         "\0"s
-                                         "1"s,
-                                         "1e5.5"s, "\u0661"s, "\u00bd"s, "12\u00a0"s, "1,000.5"s));
+std::vector<RejectCase> Rejections() {
+    std::vector<RejectCase> cases;
+    for (const std::string& text : {""s, " "s, " \t"s})
+        cases.push_back({text, ConversionError::Empty});
+    for (const std::string& text : {"1e309"s, "-1e400"s, "1e99999999999"s, "1.8e308"s})
+        cases.push_back({text, ConversionError::TooLarge});
+    for (const std::string& text : {"abc"s,
+                                    "1a"s,
+                                    "a1"s,
+                                    "inf"s,
+                                    "-inf"s,
+                                    "nan"s,
+                                    "infinity"s,
+                                    "0x10"s,
+                                    "1,5"s,
+                                    "1.5.2"s,
+                                    "1..5"s,
+                                    "."s,
+                                    "-"s,
+                                    "+"s,
+                                    "e5"s,
+                                    "1e"s,
+                                    "1e+"s,
+                                    "1 000"s,
+                                    "--1"s,
+                                    "+-1"s,
+                                    "- 1"s,
+                                    "1\0"s,
+                                    "\0"s
+                                    "1"s,
+                                    "1e5.5"s,
+                                    "\u0661"s,
+                                    "\u00bd"s,
+                                    "12\u00a0"s,
+                                    "1,000.5"s})
+        cases.push_back({text, ConversionError::NotANumber});
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatRejects, testing::ValuesIn(Rejections()));
 
 } // namespace
 

@@ -278,7 +278,7 @@ TEST_F(Pipeline, FourIdenticalPatterns) {
 TEST_F(Pipeline, TwoRunsGiveIdenticalFiles) {
     Train(DefaultPatterns);
     std::vector<std::string> first;
-    for (const std::string& f : ResultFileNames)
+    for (const char* f : ResultFileNames)
         first.push_back(ReadBytes(f));
     const std::vector<double> weights = state.W3;
     Train(DefaultPatterns);

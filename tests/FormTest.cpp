@@ -60,13 +60,13 @@ TEST_F(Workflow, EachStepUnlocksTheNext) {
         {form->BtnPCA, {true, true, true, false, true, false, roof, none}},
         {form->BtnInput, {true, true, true, true, true, false, roof, none}},
         {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
-        // repeated steps
+        // repeated steps; the marker and the distances go together
         {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
-        {form->BtnInput, {true, true, true, true, true, false, roof, shown}},
+        {form->BtnInput, {true, true, true, true, true, false, roof, none}},
         {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
         // reading the patterns again keeps the later steps open
         {form->BtnInit, {true, true, true, true, true, true, roof, shown}},
-        {form->BtnPCA, {true, true, true, true, true, true, roof, none}},
+        {form->BtnPCA, {true, true, true, true, true, false, roof, none}},
         {form->BtnInput, {true, true, true, true, true, false, roof, none}},
         {form->BtnDistance, {true, true, true, true, true, true, roof, shown}},
         // New keeps the distance labels
@@ -134,21 +134,58 @@ TEST_F(GridReading, RangeIsZeroTo255Inclusive) {
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// A grid's values are taken only once all nine are read; the boxes read
+// before the refused one are still painted, and the other grids are read.
 TEST_F(GridReading, RejectedValueStopsItsGridOnly) {
     Type("EditX1", 5, "300");
     form->BtnInit->Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    const Pattern& x1 = form->State().X1;
+    EXPECT_EQ(form->State().X1, Pattern{});
     // slots 0 to 3 are boxes 1, 4, 7, 2; slot 4 is box 5
-    EXPECT_EQ((std::array<double, 4>{x1[0], x1[1], x1[2], x1[3]}),
-              (std::array<double, 4>{225, 229, 48, 251}));
-    for (int s = 4; s < 9; ++s)
-        EXPECT_EQ(x1[s], 0.0) << "slot " << s;
-    EXPECT_EQ(Box("EditX1", 5)->Colour(), Box("EditX1", 6)->Colour());
+    for (int b : {1, 4, 7, 2})
+        EXPECT_NE(Box("EditX1", b)->Colour(), (Rgb{255, 255, 255})) << "box " << b;
     EXPECT_EQ(Box("EditX1", 2)->Colour(), (Rgb{251, 251, 251}));
+    EXPECT_EQ(Box("EditX1", 5)->Colour(), Box("EditX1", 6)->Colour());
     EXPECT_EQ(form->State().X2[0], 10.0);
     EXPECT_EQ(form->State().X4[8], 235.0);
-    EXPECT_TRUE(form->BtnPCA->Enabled());
+    EXPECT_EQ(Box("EditX4", 9)->Colour(), (Rgb{235, 235, 235}));
+    EXPECT_FALSE(form->BtnPCA->Enabled());
+}
+
+// Patterns partly new after a refused value are not trained on, even where a
+// read before had enabled "2. Calulate PCA", until all four grids are read.
+TEST_F(GridReading, RefusedTrainingValueHoldsThePcaStepUntilAWholeRead) {
+    const std::array<std::string, 4> defaults = {"518", "27", "633", "631"};
+    struct Refusal {
+        const char* grid;
+        int box;
+        const char* text;
+    };
+    for (const Refusal& r :
+         {Refusal{"EditX2", 5, "300"}, Refusal{"EditX3", 9, "abc"}, Refusal{"EditX1", 1, ""}}) {
+        SCOPED_TRACE(std::string(r.grid) + " " + r.text);
+        FullRun();
+        ASSERT_EQ(Distances(), defaults);
+        Type(r.grid, r.box, r.text);
+        form->BtnInit->Click();
+        EXPECT_FALSE(form->BtnPCA->Enabled());
+        // "3." and "4." still work on the last complete model.
+        form->BtnInput->Click();
+        form->BtnDistance->Click();
+        EXPECT_EQ(Distances(), defaults);
+        EXPECT_EQ(form->Shape1->Left(), 130);
+        TypePatterns(DefaultPatterns);
+    }
+    // Fresh, as a student meets it: x2's box 5 refused, then typed right.
+    form->BtnNew->Click();
+    Type("EditX2", 5, "300");
+    form->BtnInit->Click();
+    form->BtnPCA->Click();
+    EXPECT_EQ(form->LblRoof->Text(), "");
+    Type("EditX2", 5, "18");
+    FullRun();
+    EXPECT_EQ(Distances(), defaults);
+    EXPECT_EQ(form->Shape1->Left(), 130);
 }
 
 TEST_F(GridReading, RejectedBoxKeepsItsValueAndColour) {
@@ -181,30 +218,54 @@ TEST_F(GridReading, TextThatIsNoNumberEndsTheHandler) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(form->BtnPCA->Enabled());
     EXPECT_EQ(form->State().X1[8], 217.0);
-    EXPECT_EQ(form->State().X2[3], 255.0); // box 2, before the failing box 5
-    EXPECT_EQ(form->State().X2[4], 0.0);
-    EXPECT_EQ(form->State().X3[0], 0.0);
+    EXPECT_EQ(form->State().X2, Pattern{});
+    EXPECT_EQ(Box("EditX2", 1)->Colour(), (Rgb{10, 10, 10})); // read before box 5
+    EXPECT_EQ(Box("EditX3", 1)->Colour(), (Rgb{255, 255, 255}));
+    EXPECT_EQ(form->State().X3, Pattern{});
     Type("EditX2", 5, "");
     form->BtnInit->Click();
     EXPECT_EQ(dialogs.errors.size(), 2u);
 }
 
-TEST_F(GridReading, InputStepAfterRejectedValueAndAfterConversionError) {
+// A refused input value ends "3. Pattern " as a text that is no number does:
+// nothing new is projected, and "4. Distance" measures the last complete
+// input, or stays disabled while there is none.
+TEST_F(GridReading, RefusedInputValueKeepsTheLastCompleteInput) {
+    const std::array<std::string, 4> defaults = {"518", "27", "633", "631"};
     form->BtnInit->Click();
     form->BtnPCA->Click();
-    Type("EditY", 1, "999");
-    form->BtnInput->Click();
+    for (const char* text : {"999", "x"}) {
+        SCOPED_TRACE(text);
+        Type("EditY", 1, text);
+        form->BtnInput->Click();
+        EXPECT_FALSE(form->BtnDistance->Enabled());
+        Type("EditY", 1, "20");
+    }
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(form->BtnDistance->Enabled());
-
-    form->BtnNew->Click();
-    form->BtnInit->Click();
-    form->BtnPCA->Click();
-    Type("EditY", 1, "20");
-    Type("EditY", 9, "x");
-    form->BtnInput->Click();
     EXPECT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_FALSE(form->BtnDistance->Enabled());
+
+    form->BtnInput->Click();
+    form->BtnDistance->Click();
+    ASSERT_EQ(Distances(), defaults);
+    // A partly read input would be 589/587/729/1012; the answer on screen
+    // stays as it was.
+    Type("EditY", 1, "300");
+    form->BtnInput->Click();
+    EXPECT_TRUE(form->Shape1->Visible());
+    EXPECT_EQ(Distances(), defaults);
+    form->BtnDistance->Click();
+    EXPECT_EQ(Distances(), defaults);
+    EXPECT_EQ(form->State().Y[0], 20.0);
+    // A new PCA run projects the last complete input, not boxes 1, 4, 7 and
+    // 2 of this one (which would give 424/98/628/580).
+    Type("EditY", 1, "100");
+    Type("EditY", 5, "300");
+    form->BtnInput->Click();
+    form->BtnPCA->Click();
+    form->BtnDistance->Click();
+    EXPECT_EQ(Distances(), defaults);
+    EXPECT_EQ(form->Shape1->Left(), 130);
+    EXPECT_EQ(dialogs.messages.size(), 3u);
 }
 
 class PcaStep : public FormTest {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -16,47 +18,60 @@ struct Sample {
     Kind kind;
 };
 
+// How a grid read ends: all nine values taken, a value out of range shown
+// and the grid left as it was, or a text that is no number ending the
+// handler.
+enum class Read { Whole, Refused, Error };
+
 // The model: what each step enables and shows, and how a grid read ends.
 struct Model {
     bool init = false, pca = false, input = false, distance = false, editY = false, marker = false;
+    bool distances = false;                     // shown under the training grids
     std::array<std::array<Kind, 9>, 5> boxes{}; // grids x1..x4, Input; box order
     std::size_t messages = 0, errors = 0;
 
-    // Reads one grid in slot order: false when a text that is no number ends
-    // the whole handler.
-    bool ReadGrid(int grid) {
+    Read ReadGrid(int grid) {
         constexpr std::array<int, 9> boxOfSlot = {1, 4, 7, 2, 5, 8, 3, 6, 9};
         for (int box : boxOfSlot) {
             const Kind kind = boxes[grid][box - 1];
             if (kind == Kind::NotANumber) {
                 ++errors;
-                return false;
+                return Read::Error;
             }
             if (kind == Kind::OutOfRange) {
                 ++messages;
-                return true;
+                return Read::Refused;
             }
         }
-        return true;
+        return Read::Whole;
     }
     void New() {
         init = true;
         pca = input = distance = editY = marker = false;
     }
+    // "2." only on four grids read whole.
     void Init() {
-        for (int grid = 0; grid < 4; ++grid)
-            if (!ReadGrid(grid))
+        pca = false;
+        bool whole = true;
+        for (int grid = 0; grid < 4; ++grid) {
+            const Read read = ReadGrid(grid);
+            if (read == Read::Error)
                 return;
-        pca = true;
+            whole = whole && read == Read::Whole;
+        }
+        pca = whole;
     }
-    void Pca() { input = editY = true; }
+    void Pca() {
+        input = editY = true;
+        marker = distances = false;
+    }
     void Input() {
-        if (!ReadGrid(4))
+        if (ReadGrid(4) != Read::Whole)
             return;
         distance = true;
-        marker = false;
+        marker = distances = false;
     }
-    void Distance() { marker = true; }
+    void Distance() { marker = distances = true; }
 };
 
 class RandomEvents : public FormTest {
@@ -92,6 +107,11 @@ protected:
                 "-1", "256", "255.0001", "-0.001", "1e9", "300", std::string(300, '9')};
             return {Pick(outside), Kind::OutOfRange};
         }
+        return GreyLevelText();
+    }
+
+    Sample GreyLevelText() {
+        const int roll = std::uniform_int_distribution<int>(13, 99)(rng);
         if (roll < 20) {
             static const std::vector<std::string> edges = {
                 "0", "255", " 12.5 ", "1e2", std::string(300, '0') + "7", "+3"};
@@ -117,6 +137,9 @@ protected:
         ASSERT_EQ(form->BtnInput->Enabled(), m.input) << action;
         ASSERT_EQ(form->BtnDistance->Enabled(), m.distance) << action;
         ASSERT_EQ(form->Shape1->Visible(), m.marker) << action;
+        ASSERT_EQ(form->Shape1->AccessibleName() != "nearest: none", m.marker) << action;
+        for (const TLabel* label : {form->LblX1, form->LblX2, form->LblX3, form->LblX4})
+            ASSERT_EQ(!label->Text().empty(), m.distances) << label->Name() << " " << action;
         for (const PatternGrid* grid : {&form->EditX1, &form->EditX2, &form->EditX3, &form->EditX4})
             for (TEdit* box : *grid)
                 ASSERT_TRUE(box->Enabled()) << action;
@@ -178,12 +201,24 @@ TEST_F(RandomEvents, TenThousandActionsFollowTheWorkflow) {
                 ExpectResultFiles(action);
             }
         } else {
-            const int grid = std::uniform_int_distribution<int>(0, 4)(rng);
-            const int box = std::uniform_int_distribution<int>(0, 8)(rng);
+            int grid = std::uniform_int_distribution<int>(0, 4)(rng);
+            int box = std::uniform_int_distribution<int>(0, 8)(rng);
+            // Half the time the student types a grey level over a refused
+            // text, as the message asks; otherwise training would hardly be
+            // reached, since it needs all 36 boxes in range.
+            std::vector<std::pair<int, int>> refused;
+            for (int g = 0; g < 5; ++g)
+                for (int b = 0; b < 9; ++b)
+                    if (model.boxes[g][b] != Kind::InRange && (*grids[g])[b]->Enabled())
+                        refused.emplace_back(g, b);
+            const bool mend = !refused.empty() && std::bernoulli_distribution(0.5)(rng);
+            if (mend)
+                std::tie(grid, box) =
+                    refused[std::uniform_int_distribution<std::size_t>(0, refused.size() - 1)(rng)];
             TEdit* edit = (*grids[grid])[box];
             if (!edit->Enabled())
                 continue;
-            const Sample sample = RandomText();
+            const Sample sample = mend ? GreyLevelText() : RandomText();
             edit->SetText(sample.text);
             model.boxes[grid][box] = sample.kind;
             ++action;

@@ -27,6 +27,10 @@ protected:
         for (int g = 0; g < 4; ++g)
             TypeGrid(grids[g], set[g]);
     }
+    // The texts of the distance labels, x1 to x4.
+    std::array<std::string, 4> Distances() const {
+        return {form->LblX1->Text(), form->LblX2->Text(), form->LblX3->Text(), form->LblX4->Text()};
+    }
     void FullRun() const {
         for (TButton* b :
              {form->BtnNew, form->BtnInit, form->BtnPCA, form->BtnInput, form->BtnDistance})

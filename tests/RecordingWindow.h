@@ -6,12 +6,26 @@
 
 #include "Controls.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+// A name given to a control, as a screen reader would be told it.
+struct NameChange {
+    std::string control, name;
+    bool operator==(const NameChange&) const = default;
+};
+
+// Where the controls of a recording window tell what a screen reader would
+// be told.
+struct NameChanges {
+    std::vector<NameChange> changes;
+};
+
 template <typename Interface> class RecordedControl : public Interface {
 public:
-    template <typename... Names>
-    RecordedControl(bool enabled, bool visible, int left, Names&&... names)
-        : Interface(std::forward<Names>(names)...), enabled(enabled), visible(visible), left(left) {
-    }
+    RecordedControl(NameChanges& told, bool enabled, bool visible, int left, std::string name)
+        : Interface(std::move(name)), told(told), enabled(enabled), visible(visible), left(left) {}
 
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
@@ -20,16 +34,21 @@ public:
     int Left() const override { return left; }
     void SetLeft(int value) override { left = value; }
 
+protected:
+    void AccessibleNameChanged() override {
+        told.changes.push_back({this->Name(), this->AccessibleName()});
+    }
+
 private:
+    NameChanges& told;
     bool enabled, visible;
     int left;
 };
 
 template <typename Interface> class RecordedText : public RecordedControl<Interface> {
 public:
-    template <typename... Names>
-    RecordedText(std::string text, bool enabled, int left, Names&&... names)
-        : RecordedControl<Interface>(enabled, true, left, std::forward<Names>(names)...),
+    RecordedText(NameChanges& told, std::string text, bool enabled, int left, std::string name)
+        : RecordedControl<Interface>(told, enabled, true, left, std::move(name)),
           text(std::move(text)) {}
 
     std::string Text() const override { return text; }
@@ -54,7 +73,7 @@ private:
     Rgb colour{255, 255, 255}; // the window colour until a value is accepted
 };
 
-class RecordingWindow : public TFormWindow, private FormVisitor {
+class RecordingWindow : public TFormWindow, public NameChanges, private FormVisitor {
 public:
     explicit RecordingWindow(const FormLayout& layout) : box(layout.box) {
         WalkForm(layout, *this);
@@ -68,17 +87,18 @@ public:
 
 private:
     void Button(const ButtonSpec& entry, int) override {
-        Add(std::make_unique<RecordedText<TButton>>(entry.caption, entry.enabled, entry.left,
+        Add(std::make_unique<RecordedText<TButton>>(*this, entry.caption, entry.enabled, entry.left,
                                                     entry.name));
     }
     void Box(const GridSpec& grid, int b, int) override {
         Add(std::make_unique<RecordedEdit>(*this, grid, box, b));
     }
     void Label(const LabelSpec& entry) override {
-        Add(std::make_unique<RecordedText<TLabel>>(entry.caption, true, entry.left, entry.name));
+        Add(std::make_unique<RecordedText<TLabel>>(*this, entry.caption, true, entry.left,
+                                                   entry.name));
     }
     void Shape(const ShapeSpec& marker) override {
-        Add(std::make_unique<RecordedControl<TShape>>(true, marker.visible, marker.left,
+        Add(std::make_unique<RecordedControl<TShape>>(*this, true, marker.visible, marker.left,
                                                       marker.name));
     }
 
@@ -87,8 +107,8 @@ private:
 
 inline RecordedEdit::RecordedEdit(RecordingWindow& window, const GridSpec& grid, const BoxSpec& box,
                                   int b)
-    : RecordedText<TEdit>(grid.defaults[b - 1], grid.enabled, BoxLeft(grid, box, b),
-                          BoxName(grid, b), BoxAccessibleName(grid, b)),
+    : RecordedText<TEdit>(window, grid.defaults[b - 1], grid.enabled, BoxLeft(grid, box, b),
+                          BoxName(grid, b)),
       window(window) {}
 
 inline void RecordedEdit::FocusAndSelectAll() {

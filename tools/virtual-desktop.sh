@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by scripts that show windows without a screen: an Xvfb of their own
 # (tools/xvfb.sh) and, for Windows programs, a Wine prefix booted on it
-# (tools/wine-prefix.sh), inside a scratch folder of the caller's.
+# (tools/win32/wine-prefix.sh), inside a scratch folder of the caller's.
 #   desktop_start FOLDER         starts the Xvfb, exports DISPLAY
 #   desktop_wine FOLDER [DPI]    a new prefix FOLDER/prefix at DPI dots per inch
 #                                (96 unless given),
@@ -38,7 +38,7 @@ desktop_wine() {
     # No Mono or Gecko, and no copies of Start-menu shortcuts in the Linux menu.
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     desktop_dpi=${2:-96}
-    "$desktop_tools/wine-prefix.sh" create "$WINEPREFIX" "$desktop_xvfb" "$desktop_dpi"
+    "$desktop_tools/win32/wine-prefix.sh" create "$WINEPREFIX" "$desktop_xvfb" "$desktop_dpi"
 }
 
 desktop_window() {
@@ -108,7 +108,7 @@ desktop_click_buttons() {
 # Each part ends even where another could not.
 desktop_stop() {
     if [ -n "${desktop_prefix:-}" ]; then
-        "$desktop_tools/wine-prefix.sh" remove "$desktop_prefix" || true
+        "$desktop_tools/win32/wine-prefix.sh" remove "$desktop_prefix" || true
     fi
     if [ -n "${desktop_xvfb:-}" ]; then
         "$desktop_tools/xvfb.sh" stop "$desktop_xvfb" || true

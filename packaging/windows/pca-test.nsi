@@ -1,12 +1,13 @@
 ; The Windows setup program: pca-test.exe, a Start-menu shortcut and an
 ; uninstaller listed among the installed programs. Per user: it needs no
 ; administrator, which a teaching tool on a lab or school machine seldom has.
-; makensis /DVERSION=1.2.3 /DPROGRAM=pca-test.exe /DICON=pca-test.ico
-;          /DOUTFILE=pca-test-1.2.3-setup.exe [/DSIGN=sign-windows.sh] pca-test.nsi
+; makensis /DVERSION=1.2.3 /DPROGRAM=pca-test.exe /DUNINSTALL_FRONT=uninstall.exe
+;          /DICON=pca-test.ico /DOUTFILE=pca-test-1.2.3-setup.exe [/DSIGN=sign-windows.sh]
+;          pca-test.nsi
 ; SIGN names a command that signs the file it is given in place; the
 ; uninstaller is signed with it as it is made, the setup after it.
-!ifndef VERSION | PROGRAM | ICON | OUTFILE
-!error "VERSION, PROGRAM, ICON and OUTFILE must be defined with /D"
+!ifndef VERSION | PROGRAM | UNINSTALL_FRONT | ICON | OUTFILE
+!error "VERSION, PROGRAM, UNINSTALL_FRONT, ICON and OUTFILE must be defined with /D"
 !endif
 
 ; 64-bit, as the program is; Debian's Wine runs no 32-bit programs.
@@ -27,6 +28,9 @@ ManifestDPIAware true
 !uninstfinalize '"${SIGN}" "%1"' = 0
 !finalize '"${SIGN}" "%1"' = 0
 !endif
+; The uninstaller proper, which uninstall.exe runs (UninstallFront.cpp says
+; why).
+!define UNINSTALLER "remove.exe"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -70,7 +74,8 @@ Section
     !insertmacro CloseRunningProgram
     SetOutPath "$INSTDIR"
     File "/oname=pca-test.exe" "${PROGRAM}"
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+    File "/oname=uninstall.exe" "${UNINSTALL_FRONT}"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     ; A shortcut's working folder is the output path when it is made: the
     ; program's own, which the program leaves for the user's Documents folder
@@ -96,8 +101,17 @@ Section Uninstall
     !insertmacro CloseRunningProgram
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$INSTDIR\pca-test.exe"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ; uninstall.exe waits for this to end, and Windows deletes no running
+    ; program: it is moved out of the folder, beside this uninstaller's copy,
+    ; and has Windows delete it there when Windows next starts.
     Delete "$INSTDIR\uninstall.exe"
-    RMDir "$INSTDIR"
+    IfFileExists "$INSTDIR\uninstall.exe" 0 +2
+    Rename "$INSTDIR\uninstall.exe" "$EXEDIR\uninstall.exe"
+    ; Where it cannot be moved (Temp on another drive), Windows deletes it
+    ; and then the folder when it next starts.
+    Delete /REBOOTOK "$INSTDIR\uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
     ; The setup made the folder of per-user programs where there was none.
     RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -118,6 +118,17 @@ void WriteInPlace(const fs::path& target, FileDescriptor& file, const struct sta
 
 } // namespace
 
+// The new content goes to a temporary file in the same folder first, which is
+// then renamed over the target. What the user set about the file holds as if
+// it were written into:
+// - an existing file keeps its permission bits; a new one gets those of a
+//   plain new file;
+// - a file the user may not write is left alone and the save fails;
+// - a symbolic link stays, and the file it leads to gets the content;
+// - a device or FIFO takes the bytes itself;
+// - when the folder takes no new file but the file itself is writable, the
+//   file is written in place: the one case where a file is not replaced
+//   whole.
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     const fs::path target = LinkTarget(fileName);
     FileDescriptor existing = OpenExisting(target);

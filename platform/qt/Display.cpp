@@ -1,5 +1,8 @@
 #include "Display.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -26,16 +29,35 @@ bool XDisplayOpens(const char* name) {
     return opened;
 }
 
+// Whether Qt has a platform plugin for Wayland where it looks for platforms:
+// Debian ships it apart from Qt (qt6-wayland).
+bool WaylandPluginInstalled() {
+    QStringList folders;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + "/platforms";
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& folder : folders)
+        if (!QDir(folder).entryList({"libqwayland*"}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string MissingDisplay(int argc, char** argv) {
     if (PlatformChosen(argc, argv))
         return {};
-    // A Wayland session is Qt's to join; X is what it falls back on.
-    if (Set("WAYLAND_DISPLAY"))
+    // A Wayland session is Qt's to join where it can; X is what it falls
+    // back on.
+    const bool wayland = Set("WAYLAND_DISPLAY");
+    if (wayland && WaylandPluginInstalled())
         return {};
     if (!Set("DISPLAY"))
-        return "no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return wayland ? "no display to show the window on: DISPLAY is not set, and Qt has no "
+                         "Wayland plugin for WAYLAND_DISPLAY (qt6-wayland)"
+                       : "no display to show the window on: neither DISPLAY nor "
+                         "WAYLAND_DISPLAY is set";
     const char* display = std::getenv("DISPLAY");
     if (!XDisplayOpens(display))
         return std::string("cannot open the display \"") + display + "\" (DISPLAY)";

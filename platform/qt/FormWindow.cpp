@@ -94,13 +94,11 @@ void QtFormWindow::Button(const ButtonSpec& entry, int) {
 void QtFormWindow::Box(const GridSpec& grid, int b, int) {
     auto* box = new QLineEdit(QString::fromUtf8(grid.defaults[b - 1]), &widget);
     box->setObjectName(QString::fromStdString(BoxName(grid, b)));
-    const std::string accessible = BoxAccessibleName(grid, b);
-    box->setAccessibleName(QString::fromStdString(accessible));
     box->setGeometry(BoxLeft(grid, layout.box, b), BoxTop(grid, layout.box, b), layout.box.width,
                      layout.box.height);
     box->setEnabled(grid.enabled);
     Chain(box);
-    Add(std::make_unique<QtEdit>(box, accessible));
+    Add(std::make_unique<QtEdit>(box));
 }
 
 void QtFormWindow::Label(const LabelSpec& entry) {

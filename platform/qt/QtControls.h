@@ -16,11 +16,9 @@ inline QColor ToQColor(Rgb colour) {
 
 template <typename Interface, typename Widget> class QtControl : public Interface {
 public:
-    // Named as the widget; the edits' interface takes their accessible name too.
-    template <typename... Names>
-    explicit QtControl(Widget* widget, Names&&... names)
-        : Interface(widget->objectName().toStdString(), std::forward<Names>(names)...),
-          widget(widget) {}
+    // Named as the widget.
+    explicit QtControl(Widget* widget)
+        : Interface(widget->objectName().toStdString()), widget(widget) {}
 
     bool Enabled() const override { return widget->isEnabled(); }
     void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }
@@ -30,6 +28,11 @@ public:
     void SetLeft(int left) override { widget->move(left, widget->y()); }
 
 protected:
+    // Qt tells the screen readers of the change (QAccessible::NameChanged).
+    void AccessibleNameChanged() override {
+        widget->setAccessibleName(QString::fromStdString(this->AccessibleName()));
+    }
+
     Widget* widget;
 };
 

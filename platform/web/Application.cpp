@@ -1,14 +1,9 @@
 #include "Toolkit.h"
 
+#include "Bridge.h"
 #include "FormWindow.h"
 
-#include <emscripten.h>
-
 namespace {
-
-// clang-format off
-EM_JS(void, page_run, (), { Page.run(); });
-// clang-format on
 
 class WebToolkit : public TToolkit {
 public:
@@ -19,11 +14,7 @@ public:
     // The browser runs the page's events: main ends here without returning,
     // so that the application and the form stay for the handlers the events
     // call.
-    int Run() override {
-        page_run();
-        emscripten_exit_with_live_runtime();
-        return 0;
-    }
+    int Run() override { PageForm::Run(); }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "FormWindow.h"
 
-#include "PageElements.h"
+#include "Bridge.h"
 #include "WebControls.h"
 
 #include <string>
@@ -18,18 +18,17 @@ public:
 
 private:
     void Button(const ButtonSpec& button, int) override {
-        Add(std::make_unique<WebButton>(PageElements::Find(button.name), button.name));
+        Add(std::make_unique<WebButton>(PageForm::Find(button.name), button.name));
     }
     void Box(const GridSpec& grid, int box, int) override {
         const std::string name = BoxName(grid, box);
-        Add(std::make_unique<WebEdit>(PageElements::Find(name), name,
-                                      BoxAccessibleName(grid, box)));
+        Add(std::make_unique<WebEdit>(PageForm::Find(name), name));
     }
     void Label(const LabelSpec& label) override {
-        Add(std::make_unique<WebLabel>(PageElements::Find(label.name), label.name));
+        Add(std::make_unique<WebLabel>(PageForm::Find(label.name), label.name));
     }
     void Shape(const ShapeSpec& marker) override {
-        Add(std::make_unique<WebShape>(PageElements::Find(marker.name), marker.name));
+        Add(std::make_unique<WebShape>(PageForm::Find(marker.name), marker.name));
     }
 };
 

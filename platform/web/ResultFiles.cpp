@@ -1,10 +1,9 @@
 #include "ResultFiles.h"
 
+#include "Bridge.h"
 #include "Dialogs.h"
 #include "Folder.h"
 #include "ZipArchive.h"
-
-#include <emscripten.h>
 
 #include <algorithm>
 #include <ctime>
@@ -12,16 +11,10 @@
 
 namespace {
 
-// clang-format off
-EM_JS(void, page_list_result_file, (const char* name, const char* bytes, int size), {
-    Page.listResultFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
-});
-EM_JS(void, page_show_result_files, (const char* zip, int size), {
-    Page.showResultFiles(HEAPU8.slice(zip, zip + size));
-});
-// clang-format on
-
-std::vector<ZipMember> files;
+std::vector<ZipMember> saved;  // by the handler running, once it has saved
+std::vector<ZipMember> listed; // the page's list
+DosTime listedAt{};
+std::string zip;     // of the listed files, while the page reads it
 bool saving = false; // a handler has saved a file since the last list
 
 DosTime Now() {
@@ -36,43 +29,60 @@ DosTime Now() {
             local.tm_sec};
 }
 
+int LineCount(const std::string& bytes) {
+    int lines = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
 } // namespace
 
 namespace ResultFiles {
 
 void Keep(const std::string& fileName, const std::string& bytes) {
     if (!saving)
-        files.clear();
+        saved.clear();
     saving = true;
-    const auto same = std::find_if(files.begin(), files.end(),
+    const auto same = std::find_if(saved.begin(), saved.end(),
                                    [&](const ZipMember& file) { return file.name == fileName; });
-    if (same != files.end())
+    if (same != saved.end())
         same->bytes = bytes;
     else
-        files.push_back({fileName, bytes});
+        saved.push_back({fileName, bytes});
 }
 
 void Publish() {
     if (!saving)
         return;
     saving = false;
-    for (const ZipMember& file : files)
-        page_list_result_file(file.name.c_str(), file.bytes.data(),
-                              static_cast<int>(file.bytes.size()));
-    const std::string zip = StoredZip(files, Now());
-    page_show_result_files(zip.data(), static_cast<int>(zip.size()));
+    listed = std::move(saved);
+    saved.clear();
+    listedAt = Now();
+    zip.clear();
+    for (const ZipMember& file : listed)
+        PageResults::Add(file.name, LineCount(file.bytes), static_cast<int>(file.bytes.size()));
+    PageResults::Show();
 }
 
-} // namespace ResultFiles
+std::string_view Bytes(int index) {
+    const int count = static_cast<int>(listed.size());
+    if (index >= 0 && index < count)
+        return listed[index].bytes;
+    if (index != count)
+        return {};
+    zip = StoredZip(listed, listedAt);
+    return zip;
+}
 
-// The page script calls this once the user has chosen a folder: the listed
-// files go there at once. A file that cannot be written is reported as a
-// failed save, and the files after it are not written.
-extern "C" EMSCRIPTEN_KEEPALIVE void page_save_listed_files() {
+void SaveListedIntoFolder() {
     try {
-        for (const ZipMember& file : files)
+        for (const ZipMember& file : listed)
             Folder::Write(file.name, file.bytes);
     } catch (...) {
         ShowCurrentException();
     }
 }
+
+} // namespace ResultFiles

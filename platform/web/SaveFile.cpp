@@ -4,7 +4,9 @@
 #include "ResultFiles.h"
 
 // A page has no working folder: the file goes to the page's list of
-// downloads and, when the user has chosen a folder, into that folder.
+// downloads, replacing its entry there, and, when the user has chosen a
+// folder, into that folder, where the browser puts it in place only once it
+// is complete.
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     ResultFiles::Keep(fileName, bytes);
     if (Folder::Chosen())

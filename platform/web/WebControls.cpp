@@ -3,8 +3,6 @@
 #include "ResultFiles.h"
 #include "TextColour.h"
 
-#include <emscripten.h>
-
 #include <map>
 
 namespace {
@@ -21,10 +19,7 @@ WebButton::~WebButton() {
     buttons.erase(element);
 }
 
-// The page script calls this for a button's click; while the handler waits
-// for a dialog the page lets no other click through. The files the handler
-// saved are then listed.
-extern "C" EMSCRIPTEN_KEEPALIVE void page_button_clicked(int element) {
+void ClickButton(int element) {
     const auto found = buttons.find(element);
     if (found == buttons.end())
         return;
@@ -34,5 +29,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void page_button_clicked(int element) {
 
 void WebEdit::SetColour(Rgb colour) {
     this->colour = colour;
-    PageElements::SetColours(element, colour, TextColour(colour, true), TextColour(colour, false));
+    PageForm::SetColours(element, colour, TextColour(colour, true), TextColour(colour, false));
 }

@@ -1,37 +1,39 @@
 #ifndef PLATFORM_WEB_WEBCONTROLS_H
 #define PLATFORM_WEB_WEBCONTROLS_H
 
-// The form's controls over the page's elements, which the page keeps.
+// The form's controls over the page's elements, which the page's scripts
+// keep and know by their numbers.
 
+#include "Bridge.h"
 #include "Controls.h"
-#include "PageElements.h"
 
 #include <utility>
 
 template <typename Interface> class WebControl : public Interface {
 public:
-    // The element's number and the control's names; the edits' interface
-    // takes their accessible name too.
-    template <typename... Names>
-    explicit WebControl(int element, Names&&... names)
-        : Interface(std::forward<Names>(names)...), element(element) {}
+    // The element's number and the control's name.
+    WebControl(int element, std::string name) : Interface(std::move(name)), element(element) {}
 
-    bool Enabled() const override { return PageElements::Enabled(element); }
-    void SetEnabled(bool enabled) override { PageElements::SetEnabled(element, enabled); }
-    bool Visible() const override { return PageElements::Visible(element); }
-    void SetVisible(bool visible) override { PageElements::SetVisible(element, visible); }
-    int Left() const override { return PageElements::Left(element); }
-    void SetLeft(int left) override { PageElements::SetLeft(element, left); }
+    bool Enabled() const override { return PageForm::Enabled(element); }
+    void SetEnabled(bool enabled) override { PageForm::SetEnabled(element, enabled); }
+    bool Visible() const override { return PageForm::Visible(element); }
+    void SetVisible(bool visible) override { PageForm::SetVisible(element, visible); }
+    int Left() const override { return PageForm::Left(element); }
+    void SetLeft(int left) override { PageForm::SetLeft(element, left); }
 
 protected:
+    void AccessibleNameChanged() override {
+        PageForm::SetAccessibleName(element, this->AccessibleName());
+    }
+
     int element;
 };
 
 template <typename Interface> class WebTextControl : public WebControl<Interface> {
 public:
     using WebControl<Interface>::WebControl;
-    std::string Text() const override { return PageElements::Text(this->element); }
-    void SetText(const std::string& text) override { PageElements::SetText(this->element, text); }
+    std::string Text() const override { return PageForm::Text(this->element); }
+    void SetText(const std::string& text) override { PageForm::SetText(this->element, text); }
 };
 
 using WebLabel = WebTextControl<TLabel>;
@@ -47,14 +49,18 @@ public:
 
 class WebEdit : public WebTextControl<TEdit> {
 public:
-    WebEdit(int element, std::string name, std::string accessibleName)
-        : WebTextControl(element, std::move(name), std::move(accessibleName)) {}
+    using WebTextControl::WebTextControl;
     Rgb Colour() const override { return colour; }
     void SetColour(Rgb colour) override;
-    void FocusAndSelectAll() override { PageElements::FocusAndSelectAll(element); }
+    void FocusAndSelectAll() override { PageForm::FocusAndSelectAll(element); }
 
 private:
     Rgb colour = {255, 255, 255}; // a box's own white until painted
 };
+
+// A click of the button `element` (its number), its taps and key presses
+// included: the button's handler runs, then the files it saved are listed.
+// While a handler waits for the dialog the page lets no other click through.
+void ClickButton(int element);
 
 #endif

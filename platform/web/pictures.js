@@ -1,152 +1,181 @@
+/* global PageDom, PageNumbers */
 // Pictures of the result files, drawn from the numbers the file itself holds
 // (its text read back with the page's separators), so that a picture shows
-// exactly what its file says. Each value is named on hover (an SVG title)
-// and on focus, in the caption below the picture.
-Object.assign(Page, {
+// exactly what its file says. What each file holds, the pixels of a pattern
+// and their places, and the eigenvalue above which a component is kept are
+// the program's, written into the page when it was built (ProgramFacts).
+//
+// A picture is a grid for a screen reader: rows of cells, each cell named
+// with its value, one tab stop, the arrow keys (and Home, End) going from
+// cell to cell. Each value is named on hover too (an SVG title), and the
+// value of the cell pointed at or focused is shown below the picture.
+const PagePictures = {
+  facts: JSON.parse(document.getElementById("ProgramFacts").textContent),
+
   // The file's lines and their values.
-  fileNumbers(bytes) {
-    const separators = Page.numberSeparators();
+  numbers(bytes) {
     const lines = new TextDecoder().decode(bytes).split("\r\n");
     lines.pop(); // after the last line end
-    const value = line => {
-      let text = separators.group ? line.split(separators.group).join("") : line;
-      return Number(text.replace(separators.decimal, "."));
-    };
-    return {lines: lines, values: lines.map(value)};
+    return {lines: lines, values: lines.map(PageNumbers.parse)};
   },
 
-  svg(tag, attributes, parent) {
-    const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
-    for (const name in attributes) element.setAttribute(name, attributes[name]);
-    if (parent) parent.appendChild(element);
-    return element;
+  // A cell of the grid, its value named.
+  cell(tag, attributes, name) {
+    return PageDom.svg(tag, Object.assign({role: "gridcell", tabindex: -1, "aria-label": name},
+                                          attributes),
+                       PageDom.svg("title", {}, name));
   },
 
-  // A shape that names its value on hover and, focused, in the caption.
-  valueShape(tag, attributes, parent, name) {
-    const shape = Page.svg(tag, Object.assign({tabindex: 0, "aria-label": name}, attributes),
-                           parent);
-    Page.svg("title", {}, shape).textContent = name;
-    return shape;
+  // A picture of `width` x `height` that shrinks with a narrow screen: its
+  // rows of cells, then what only the eye needs. Its cells are its one tab
+  // stop, not the picture itself.
+  picture(width, height, rows, drawing) {
+    const picture = PageDom.svg("svg", {width: width, height: height, role: "grid", tabindex: -1,
+                                        viewBox: "0 0 " + width + " " + height},
+                                ...rows.map(cells => PageDom.svg("g", {role: "row"}, ...cells)),
+                                PageDom.svg("g", {"aria-hidden": "true"}, ...drawing));
+    rows[0][0].setAttribute("tabindex", 0);
+    picture.addEventListener("keydown", event => PagePictures.move(event, rows));
+    return picture;
   },
 
-  // A picture of `width` x `height` that shrinks with a narrow screen.
-  picture(width, height) {
-    return Page.svg("svg", {width: width, height: height, viewBox: "0 0 " + width + " " + height});
+  // The arrow keys, Home and End move the focus, and the one tab stop, from
+  // cell to cell of `rows`.
+  move(event, rows) {
+    const row = rows.findIndex(cells => cells.includes(event.target));
+    if (row < 0) return;
+    const column = rows[row].indexOf(event.target);
+    const to = {
+      ArrowLeft: [row, column - 1], ArrowRight: [row, column + 1],
+      ArrowUp: [row - 1, column], ArrowDown: [row + 1, column],
+      Home: [row, 0], End: [row, rows[row].length - 1],
+    }[event.key];
+    if (!to) return;
+    event.preventDefault();
+    const cell = rows[to[0]] && rows[to[0]][to[1]];
+    if (!cell) return;
+    event.target.setAttribute("tabindex", -1);
+    cell.setAttribute("tabindex", 0);
+    cell.focus();
   },
 
-  greyCss(level) {
-    return Page.css(level << 16 | level << 8 | level);
+  css(red, green, blue) {
+    return "rgb(" + red + ", " + green + ", " + blue + ")";
   },
 
-  // Omega.txt: the 9 x 9 scatter matrix, row by row; red for positive,
-  // blue for negative entries, the deeper the larger their magnitude.
+  label(x, y, text) {
+    return PageDom.svg("text", {x: x, y: y, "text-anchor": "middle", "font-size": 11}, text);
+  },
+
+  // The scatter matrix, row by row: red for positive, blue for negative
+  // entries, the deeper the larger their magnitude.
   heatMap(numbers) {
-    const cell = 22, n = 9;
-    const picture = Page.picture(n * cell + 1, n * cell + 1);
+    const cell = 22, n = PagePictures.facts.pixels;
     const largest = Math.max(...numbers.values.map(Math.abs)) || 1;
-    numbers.values.forEach((value, k) => {
-      const row = Math.floor(k / n), column = k % n;
-      const t = Math.round(255 * (1 - Math.abs(value) / largest));
-      const colour = value >= 0 ? 255 << 16 | t << 8 | t : t << 16 | t << 8 | 255;
-      Page.valueShape("rect", {x: column * cell + 0.5, y: row * cell + 0.5, width: cell,
-                               height: cell, fill: Page.css(colour), stroke: "#999"},
-                      picture, "row " + (row + 1) + ", column " + (column + 1) + ": " +
-                               numbers.lines[k]);
-    });
-    return {picture: picture, about: "9 \u00d7 9, red positive, blue negative, white 0"};
+    const rows = Array.from({length: n}, (_, row) => numbers.values.slice(row * n, row * n + n)
+      .map((value, column) => {
+        const t = Math.round(255 * (1 - Math.abs(value) / largest));
+        return PagePictures.cell("rect", {
+          x: column * cell + 0.5, y: row * cell + 0.5, width: cell, height: cell, stroke: "#999",
+          fill: value >= 0 ? PagePictures.css(255, t, t) : PagePictures.css(t, t, 255),
+        }, "row " + (row + 1) + ", column " + (column + 1) + ": " + numbers.lines[row * n + column]);
+      }));
+    return {picture: PagePictures.picture(n * cell + 1, n * cell + 1, rows, []),
+            about: n + " \u00d7 " + n + ", red positive, blue negative, white 0"};
   },
 
-  // lamda.txt, lamda-S.txt: a bar for each eigenvalue on a logarithmic scale
-  // (log10 of 1 + |value|), and the line at 1.0 above which a component is
-  // kept; the kept ones are teal.
+  // The eigenvalues: a bar each on a logarithmic scale (log10 of 1 + |value|),
+  // and the line above which a component is kept; the kept ones are teal.
   eigenvalueBars(numbers) {
     const bar = 26, gap = 6, height = 150, top = 12;
+    const threshold = PagePictures.facts.keptAbove;
     const scale = value => Math.log10(1 + Math.abs(value));
-    const highest = Math.max(scale(1), ...numbers.values.map(scale));
+    const highest = Math.max(scale(threshold), ...numbers.values.map(scale));
     const y = value => top + height - height * scale(value) / highest;
     const width = numbers.values.length * (bar + gap) + gap;
-    const picture = Page.picture(width + 40, top + height + 20);
-    numbers.values.forEach((value, k) => {
-      const kept = value > 1.0;
-      const x = gap + k * (bar + gap);
-      Page.valueShape("rect", {x: x, y: y(value), width: bar,
-                               height: Math.max(1, top + height - y(value)),
-                               fill: kept ? "#008080" : "#a0a0a0"},
-                      picture, "eigenvalue " + (k + 1) + ": " + numbers.lines[k] +
-                               (kept ? ", kept" : ", not kept"));
-      Page.svg("text", {x: x + bar / 2, y: top + height + 14, "text-anchor": "middle",
-                        "font-size": 11}, picture).textContent = k + 1;
+    const x = k => gap + k * (bar + gap);
+    const bars = numbers.values.map((value, k) => {
+      const kept = value > threshold;
+      return PagePictures.cell("rect", {
+        x: x(k), y: y(value), width: bar, height: Math.max(1, top + height - y(value)),
+        fill: kept ? "#008080" : "#a0a0a0",
+      }, "eigenvalue " + (k + 1) + ": " + numbers.lines[k] + (kept ? ", kept" : ", not kept"));
     });
-    Page.svg("line", {x1: 0, x2: width, y1: y(1), y2: y(1), stroke: "#ff0080",
-                      "stroke-dasharray": "4 2"}, picture);
-    Page.svg("text", {x: width + 4, y: y(1) + 4, "font-size": 11}, picture).textContent = "1.0";
-    return {picture: picture, about: "logarithmic scale; teal above 1.0, the kept components"};
+    const drawing = numbers.values.map((_, k) => PagePictures.label(x(k) + bar / 2,
+                                                                   top + height + 14, String(k + 1)));
+    drawing.push(PageDom.svg("line", {x1: 0, x2: width, y1: y(threshold), y2: y(threshold),
+                                      stroke: "#ff0080", "stroke-dasharray": "4 2"}),
+                 PageDom.svg("text", {x: width + 4, y: y(threshold) + 4, "font-size": 11},
+                             threshold.toFixed(1)));
+    return {picture: PagePictures.picture(width + 40, top + height + 20, [bars], drawing),
+            about: "logarithmic scale; teal above " + threshold.toFixed(1) +
+                   ", the kept components"};
   },
 
-  // v.txt, v-S.txt, FinalV.txt, V_T.txt: each eigenvector as a 3 x 3 grey
-  // pattern in the grids' slot order (slot = 3 * column + row); mid grey is
-  // 0, white and black the largest magnitude of that vector.
+  // Eigenvectors, each as a pattern of grey pixels placed as the grids' boxes
+  // they come from; mid grey is 0, white and black the largest magnitude of
+  // that vector. `transposed`: a vector a line of the file rather than a
+  // column. The grid's rows are the patterns' rows, vector after vector.
   eigenPatterns(numbers, transposed) {
-    const count = numbers.values.length / 9;
-    const cell = 16, size = 3 * cell, gap = 14;
-    const picture = Page.picture(count * (size + gap), size + 18);
+    const {pixels, places} = PagePictures.facts;
+    const count = numbers.values.length / pixels;
+    const side = 1 + Math.max(...places.flat());
+    const cell = 16, size = side * cell, gap = 14;
+    const rows = Array.from({length: side}, () => []);
+    const drawing = [];
     for (let j = 0; j < count; ++j) {
-      const index = slot => transposed ? j * 9 + slot : slot * count + j;
+      const index = slot => transposed ? j * pixels + slot : slot * count + j;
       let largest = 0;
-      for (let slot = 0; slot < 9; ++slot)
+      for (let slot = 0; slot < pixels; ++slot)
         largest = Math.max(largest, Math.abs(numbers.values[index(slot)]));
       const left = j * (size + gap);
-      for (let slot = 0; slot < 9; ++slot) {
+      const cells = places.map(([row, column], slot) => {
         const k = index(slot);
         const grey = Math.round(127.5 + 127.5 * numbers.values[k] / (largest || 1));
-        Page.valueShape("rect", {x: left + Math.floor(slot / 3) * cell + 0.5,
-                                 y: slot % 3 * cell + 0.5, width: cell, height: cell,
-                                 fill: Page.greyCss(grey), stroke: "#999"},
-                        picture, "vector " + (j + 1) + ", slot " + (slot + 1) + ": " +
-                                 numbers.lines[k]);
-      }
-      Page.svg("text", {x: left + size / 2, y: size + 14, "text-anchor": "middle",
-                        "font-size": 11}, picture).textContent = j + 1;
+        return {row: row, column: column, shape: PagePictures.cell("rect", {
+          x: left + column * cell + 0.5, y: row * cell + 0.5, width: cell, height: cell,
+          fill: PagePictures.css(grey, grey, grey), stroke: "#999",
+        }, "vector " + (j + 1) + ", slot " + (slot + 1) + ": " + numbers.lines[k])};
+      });
+      cells.sort((a, b) => a.column - b.column)
+        .forEach(c => rows[c.row].push(c.shape));
+      drawing.push(PagePictures.label(left + size / 2, size + 14, String(j + 1)));
     }
-    return {picture: picture,
+    return {picture: PagePictures.picture(count * (size + gap), size + 18, rows, drawing),
             about: count + " vectors; mid grey 0, white and black each vector's largest size"};
   },
 
-  pictureOf(file) {
-    const numbers = Page.fileNumbers(file.bytes);
-    switch (file.name) {
-      case "Omega.txt": return Page.heatMap(numbers);
-      case "lamda.txt": case "lamda-S.txt": return Page.eigenvalueBars(numbers);
-      case "v.txt": case "v-S.txt": case "FinalV.txt": return Page.eigenPatterns(numbers, false);
-      case "V_T.txt": return Page.eigenPatterns(numbers, true);
+  draw(name, bytes) {
+    const numbers = PagePictures.numbers(bytes);
+    switch (PagePictures.facts.files[name]) {
+      case "scatter matrix": return PagePictures.heatMap(numbers);
+      case "eigenvalues": return PagePictures.eigenvalueBars(numbers);
+      case "eigenvector columns": return PagePictures.eigenPatterns(numbers, false);
+      case "eigenvector rows": return PagePictures.eigenPatterns(numbers, true);
     }
     return null;
   },
 
-  // The button that shows and hides the file's picture, made when first shown.
-  pictureButton(file) {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.className = "picture";
-    button.textContent = "Picture";
-    button.setAttribute("aria-expanded", "false");
-    button.setAttribute("aria-label", "Picture of " + file.name);
+  // The button that shows and hides the picture of file `name`, drawn from
+  // `bytes()` when first shown.
+  button(name, bytes) {
+    const button = PageDom.html("button", {type: "button", class: "picture",
+                                           "aria-expanded": "false",
+                                           "aria-label": "Picture of " + name}, "Picture");
     let figure = null;
     button.addEventListener("click", () => {
       if (!figure) {
-        const drawn = Page.pictureOf(file);
-        figure = document.createElement("figure");
-        const caption = document.createElement("figcaption");
-        caption.textContent = drawn.about;
-        figure.append(drawn.picture, caption);
+        const drawn = PagePictures.draw(name, bytes());
+        drawn.picture.setAttribute("aria-label", name + ": " + drawn.about);
+        const caption = PageDom.html("figcaption", {}, drawn.about);
+        figure = PageDom.html("figure", {}, drawn.picture, caption);
         const show = event => {
-          const title = event.target.querySelector && event.target.querySelector("title");
-          caption.textContent = title ? title.textContent : drawn.about;
+          const cell = event.target.closest("[role=gridcell]");
+          caption.textContent = cell ? cell.getAttribute("aria-label") : drawn.about;
         };
         drawn.picture.addEventListener("focusin", show);
         drawn.picture.addEventListener("mouseover", show);
-        button.parentNode.appendChild(figure);
+        button.after(figure);
       } else {
         figure.hidden = !figure.hidden;
       }
@@ -154,4 +183,4 @@ Object.assign(Page, {
     });
     return button;
   },
-});
+};

@@ -1,6 +1,24 @@
 #include "ChildWindow.h"
 
+#include "Guard.h"
 #include "Utf16.h"
+
+#include <commctrl.h>
+
+namespace {
+
+LRESULT CALLBACK ProvideNamesWhenAsked(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR names) {
+    return Guarded([&] {
+        if (message == WM_GETOBJECT)
+            reinterpret_cast<AccessibleNames*>(names)->Provide();
+        else if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(window, ProvideNamesWhenAsked, 0);
+        return DefSubclassProc(window, message, wParam, lParam);
+    });
+}
+
+} // namespace
 
 ChildWindow::ChildWindow(HWND parent, const ChildKind& kind, FormRect place,
                          FormResources& resources)
@@ -23,6 +41,11 @@ void ChildWindow::Place() {
     SetWindowPos(handle, nullptr, dpi.Pixels(place.left), dpi.Pixels(place.top),
                  dpi.Pixels(place.width), dpi.Pixels(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFont();
+}
+
+void ChildWindow::AnswerAccessibilityRequests() const {
+    SetWindowSubclass(handle, ProvideNamesWhenAsked, 0,
+                      reinterpret_cast<DWORD_PTR>(&resources.names));
 }
 
 void ChildWindow::SetFont(HFONT font) const {

@@ -67,6 +67,9 @@ public:
 
 protected:
     void SetFont(HFONT font) const;
+    // From now on a request for the window's accessible object (WM_GETOBJECT)
+    // first has the form's names given.
+    void AnswerAccessibilityRequests() const;
 
     HWND handle;
     FormRect place;

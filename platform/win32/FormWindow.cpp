@@ -301,6 +301,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         RestoreFocus();
         return 0;
     }
+    case WM_GETOBJECT:
+        // An assistive technology asks: the controls' names first.
+        resources.names.Provide();
+        break;
     case FormShownMessage:
         for (ChildWindow* child : children)
             child->FormShown();

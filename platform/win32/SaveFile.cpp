@@ -1,5 +1,6 @@
 #include "SaveFile.h"
 
+#include "SaveCalls.h"
 #include "SaveRetry.h"
 #include "SystemReason.h"
 #include "Utf16.h"
@@ -8,6 +9,11 @@
 
 #include <algorithm>
 #include <utility>
+
+SaveCalls& SaveSystemCalls() {
+    static SaveCalls calls;
+    return calls;
+}
 
 namespace {
 
@@ -63,8 +69,8 @@ std::wstring FullPath(const std::wstring& name) {
 // resolved; empty on failure.
 std::wstring FinalPath(HANDLE file) {
     return FilledString([&](wchar_t* buffer, DWORD size) {
-        return GetFinalPathNameByHandleW(file, buffer, size,
-                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        return SaveSystemCalls().finalPath(file, buffer, size,
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     });
 }
 
@@ -79,9 +85,9 @@ struct Target {
 Target Resolve(const std::wstring& given) {
     // Opened for its attributes only, which no other program's sharing mode
     // refuses; a folder opens too and is told apart.
-    Handle file(CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    Handle file(SaveSystemCalls().createFile(
+        given.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND)
@@ -115,9 +121,10 @@ Target Resolve(const std::wstring& given) {
 Handle OpenExisting(const Target& target, HoldWaiter& wait) {
     Handle file;
     const DWORD error = wait.Run([&] {
-        file = Handle(CreateFileW(target.path.c_str(), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        file = Handle(
+            SaveSystemCalls().createFile(target.path.c_str(), GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         return file ? 0 : GetLastError();
     });
     if (error != 0)
@@ -132,7 +139,7 @@ DWORD WriteAll(HANDLE file, const std::string& bytes) {
     while (left > 0) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(file, data, chunk, &written, nullptr))
+        if (!SaveSystemCalls().writeFile(file, data, chunk, &written, nullptr))
             return GetLastError();
         data += written;
         left -= written;
@@ -154,12 +161,12 @@ DWORD CarriedAttributes(const Target& target) {
 DWORD CreateTemporary(const Target& target, std::wstring& path, Handle& file) {
     static unsigned counter = 0;
     const std::size_t name = NameStart(target.path);
-    const std::wstring stem = target.path.substr(0, name) + L"." + target.path.substr(name) +
-                              L"." + std::to_wstring(GetCurrentProcessId()) + L"-";
+    const std::wstring stem = target.path.substr(0, name) + L"." + target.path.substr(name) + L"." +
+                              std::to_wstring(GetCurrentProcessId()) + L"-";
     for (;;) {
         path = stem + std::to_wstring(++counter);
-        file = Handle(CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                  CarriedAttributes(target), nullptr));
+        file = Handle(SaveSystemCalls().createFile(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                                   CREATE_NEW, CarriedAttributes(target), nullptr));
         if (file)
             return 0;
         const DWORD error = GetLastError();
@@ -210,8 +217,8 @@ void WriteInPlace(const Target& target, Handle& file, const std::string& bytes) 
 // keeps its security and what else the user set on it; a new file is moved.
 DWORD PutInPlace(const Target& target, const std::wstring& temporary, HoldWaiter& wait) {
     const auto move = [&] {
-        return MoveFileExW(temporary.c_str(), target.path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        return SaveSystemCalls().moveFile(temporary.c_str(), target.path.c_str(),
+                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                    ? 0
                    : GetLastError();
     };
@@ -219,8 +226,8 @@ DWORD PutInPlace(const Target& target, const std::wstring& temporary, HoldWaiter
         return wait.Run(move);
     // What cannot be merged (no security on a FAT drive) does not stop the save.
     const DWORD error = wait.Run([&] {
-        return ReplaceFileW(target.path.c_str(), temporary.c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+        return SaveSystemCalls().replaceFile(target.path.c_str(), temporary.c_str(), nullptr,
+                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                    ? 0
                    : GetLastError();
     });
@@ -232,6 +239,23 @@ DWORD PutInPlace(const Target& target, const std::wstring& temporary, HoldWaiter
 
 } // namespace
 
+// The new content goes to a temporary file in the same folder first, which
+// ReplaceFileW then puts in place of the target. What the user set about the
+// file holds as if it were written into:
+// - an existing file keeps its attributes and security; a new one gets those
+//   of a plain new file;
+// - a file marked read-only is left alone and the save fails;
+// - a symbolic link stays, and the file it leads to gets the content; a link
+//   that leads nowhere fails rather than become a file;
+// - when the folder takes no new file but the file itself is writable, the
+//   file is written in place: the one case where a file is not replaced
+//   whole.
+// Only a write-protected drive is told as a read-only folder; a folder whose
+// security or Controlled folder access refuses a new file gets Windows' own
+// words. A file that another program holds open without sharing it for
+// writing (a spreadsheet showing it) fails the save, naming the file, and a
+// hold that ends within about a second (a virus scanner or search indexer
+// reading the new file) is waited for.
 void SaveFileContents(const std::string& fileName, const std::string& bytes) {
     const Target target = Resolve(FullPath(ToUtf16(fileName)));
     HoldWaiter wait;

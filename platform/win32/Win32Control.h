@@ -7,16 +7,15 @@
 
 #include "ChildWindow.h"
 #include "Controls.h"
+#include "Utf16.h"
 
 #include <utility>
 
 template <typename Interface> class Win32Control : public Interface, public ChildWindow {
 public:
-    // The edits' interface takes their accessible name after the name.
-    template <typename... Names>
     Win32Control(HWND parent, const ChildKind& kind, FormRect place, FormResources& resources,
-                 Names&&... names)
-        : Interface(std::forward<Names>(names)...), ChildWindow(parent, kind, place, resources) {}
+                 std::string name)
+        : Interface(std::move(name)), ChildWindow(parent, kind, place, resources) {}
 
     bool Enabled() const override { return IsWindowEnabled(handle); }
     void SetEnabled(bool enabled) override { EnableWindow(handle, enabled); }
@@ -28,6 +27,30 @@ public:
         place.left = left;
         Place();
     }
+    // The names are kept for screen readers once the form is on screen, and
+    // given when one first asks (AccessibleNames); each window of the form
+    // tells when it is asked.
+    void FormShown() override {
+        formShown = true;
+        AnswerAccessibilityRequests();
+        GiveAccessibleName();
+    }
+
+protected:
+    void AccessibleNameChanged() override {
+        if (!formShown)
+            return;
+        GiveAccessibleName();
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle, OBJID_CLIENT, CHILDID_SELF);
+    }
+
+private:
+    void GiveAccessibleName() {
+        if (!this->AccessibleName().empty())
+            resources.names.Give(handle, ToUtf16(this->AccessibleName()));
+    }
+
+    bool formShown = false;
 };
 
 #endif

@@ -26,9 +26,16 @@ private:
     static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR, DWORD_PTR self);
     void PaintDisabled();
+    void Reframe() const;
+    void ShowFromStart() const;
+    int LineHeight() const;
+    void PaintBands() const;
+
+    static constexpr int FrameWidth = 1;
 
     std::optional<Rgb> colour; // the window colour until a value is accepted
     bool koreanInput;          // typed with the Korean layout where there is one
+    bool framed = false;       // its frame and client area ours, once the form is shown
 };
 
 #endif

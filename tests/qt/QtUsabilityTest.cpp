@@ -4,7 +4,11 @@
 
 #include "DimmedText.h"
 
+#include <QAccessible>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <filesystem>
 #include <vector>
@@ -22,9 +26,20 @@ int StrongestInk(QLineEdit* box, int background) {
     return strongest;
 }
 
-TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
+// The input grid, painted by a run, disabled by "New" or by a run that
+// stops at a file it cannot save.
+class DisabledInputGrid : public QtFormTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DisabledInputGrid, PaintedBoxKeepsItsGreyAndDimsItsText) {
     FullRun();
-    Button("BtnNew")->click();   // disables the input grid, painted by the run
+    if (std::string(GetParam()) == "failed save") {
+        std::filesystem::remove("v.txt");
+        std::filesystem::create_directory("v.txt");
+        Button("BtnPCA")->click();
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+    } else {
+        Button("BtnNew")->click();
+    }
     for (int b : {1, 2, 5, 8}) { // greys 20, 244, 21, 255
         QLineEdit* box = Box("EditY", b);
         ASSERT_FALSE(box->isEnabled());
@@ -46,6 +61,69 @@ TEST_F(QtFormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
         box->setEnabled(true);
         EXPECT_GE(StrongestInk(box, level), disabledInk + 24) << b;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(By, DisabledInputGrid, testing::Values("New", "failed save"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "New" ? "New" : "FailedSave";
+                         });
+
+// What a screen reader is told: the names it reads, and each change of a
+// name as the accessibility event that makes it read the control again. Qt
+// sends events only while a screen reader is there, as the platform's
+// accessibility says; here it is made to say so.
+class ScreenReader : public QtFormTest {
+protected:
+    void SetUp() override {
+        QtFormTest::SetUp();
+        told.clear();
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::NameChanged)
+                told.push_back(event->object()->objectName());
+        });
+        Accessibility().setActive(true);
+    }
+    void TearDown() override {
+        Accessibility().setActive(false);
+        QAccessible::installUpdateHandler(previous);
+        QtFormTest::TearDown();
+    }
+    static QPlatformAccessibility& Accessibility() {
+        return *QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    QString NameOf(const char* control) const {
+        return QAccessible::queryAccessibleInterface(Find(control))->text(QAccessible::Name);
+    }
+
+    static inline std::vector<QString> told;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+TEST_F(ScreenReader, HearsTheAnswerInWordsOnce) {
+    const std::vector<const char*> answer = {"LblX1", "LblX2", "LblX3", "LblX4", "Shape1"};
+    auto names = [&] {
+        std::vector<QString> spoken;
+        for (const char* control : answer)
+            spoken.push_back(NameOf(control));
+        return spoken;
+    };
+    EXPECT_EQ(names(),
+              (std::vector<QString>{"x1: no distance", "x2: no distance", "x3: no distance",
+                                    "x4: no distance", "nearest: none"}));
+    for (const char* step : {"BtnNew", "BtnInit", "BtnPCA", "BtnInput"})
+        Button(step)->click();
+    told.clear();
+    Button("BtnDistance")->click();
+    EXPECT_EQ(names(),
+              (std::vector<QString>{"x1: 518", "x2: 27", "x3: 633", "x4: 631", "nearest: x2"}));
+    EXPECT_EQ(told, (std::vector<QString>(answer.begin(), answer.end())));
+    // The same answer again changes no name, and nothing is said again.
+    told.clear();
+    Button("BtnDistance")->click();
+    EXPECT_TRUE(told.empty());
+    Button("BtnInput")->click();
+    EXPECT_EQ(NameOf("Shape1"), "nearest: none");
+    EXPECT_EQ(NameOf("EditY_5"), "Input, box 5");
 }
 
 // A window that has the keyboard, as the user's window has.

@@ -1,7 +1,15 @@
 # Runs PROGRAM with nothing in its environment but ENVIRONMENT (NAME=VALUE
 # items, may be empty). With LINE it must end with status 1, LINE as its one
 # line of error output and nothing on its output; without LINE it must still
-# be running after two seconds.
+# be running after two seconds. Where a file matches WITHOUT, the case is
+# skipped.
+if(DEFINED WITHOUT)
+    file(GLOB present ${WITHOUT})
+    if(present)
+        message("skipped: ${present} is installed")
+        return()
+    endif()
+endif()
 if(DEFINED LINE)
     set(timeout 20)
 else()

@@ -45,9 +45,12 @@ pageSuite("Dialogs", {}, (page, test) => {
 
         await closeDialog(way);
         await page.waitUntilClosed();
-        await page.waitFor(async () => (await page.controls()).BtnPCA.enabled, "BtnPCA enabled");
+        await page.waitFor(async () => (await page.controls()).EditX4_9.background, "x4 read");
         await page.waitForFocus(["EditX3_1", 0, "-0.001".length]);
-        assert.equal((await page.controls()).EditX4_9.background, "rgb(235, 235, 235)");
+        c = await page.controls();
+        assert.equal(c.EditX4_9.background, "rgb(235, 235, 235)");
+        // Refused values leave "2. Calulate PCA" disabled.
+        assert.equal(c.BtnPCA.enabled, false);
       });
     }
   });
@@ -60,7 +63,7 @@ pageSuite("Dialogs", {}, (page, test) => {
        message: 'x2, box 3: "abc" is not a valid number',
        read: ["EditX1_9", "EditX2_1", "EditX2_8"], unread: ["EditX2_6", "EditX2_9", "EditX3_1"],
        next: "BtnPCA"},
-      {button: "BtnInput", box: "EditY_7", text: "", message: 'Input, box 7: "" is not a valid number',
+      {button: "BtnInput", box: "EditY_7", text: "", message: "Input, box 7: the box is empty",
        read: ["EditY_1", "EditY_4"], unread: ["EditY_2", "EditY_9"], next: "BtnDistance"},
     ];
     for (const [i, {button, box, text, message, read, unread, next}] of cases.entries()) {

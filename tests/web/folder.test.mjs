@@ -1,34 +1,12 @@
 // Saving into a folder, where the browser lets a page keep one. Headless
 // Chromium has the folder picker but no user to pick, so the picker here
-// hands the page a folder kept in the page's memory that answers as a real
-// one does: a file that is not there is found only when asked to be made,
-// and a name in `refused` is refused as a read-only folder refuses it.
+// hands the page a folder kept in the page's memory (folders.mjs).
 import assert from "node:assert/strict";
 
 import {ENGINE, RESULT_FILES, fixture, pageSuite, patternSets} from "./page.mjs";
 import {missing} from "./engines/index.mjs";
-
-function installFolder(refused) {
-  window.saved = {};
-  const folder = {
-    kind: "directory", name: "results",
-    async getFileHandle(name, options) {
-      if (!(name in window.saved) && !options?.create)
-        throw new DOMException(`${name} is not in the folder`, "NotFoundError");
-      if (name === refused)
-        throw new DOMException("the folder is read-only", "NoModificationAllowedError");
-      window.saved[name] ??= [];
-      return {kind: "file", name, async createWritable() {
-        const parts = [];
-        return {
-          async write(data) { parts.push(...new Uint8Array(await new Blob([data]).arrayBuffer())); },
-          async close() { window.saved[name] = parts; },
-        };
-      }};
-    },
-  };
-  window.showDirectoryPicker = async () => folder;
-}
+import {contrast} from "./colours.mjs";
+import {installFolder} from "./folders.mjs";
 
 const files = (set, names) => Object.fromEntries(names.map(f => [f, [...fixture(set, f)]]));
 
@@ -39,7 +17,10 @@ pageSuite("Folder", {}, (page, test) => {
        async () => {
          await page.runPca(patternSets().default);
          await page.listedFiles();
-         assert.equal(await page.evaluate(() => document.getElementById("SaveIntoFolder")), null);
+         assert.equal(await page.evaluate(() => {
+           const button = document.getElementById("SaveIntoFolder");
+           return button === null || button.hidden;
+         }), true);
        });
 
   const picker = {skip: missing(ENGINE, ["folderPicker"])};
@@ -76,6 +57,7 @@ pageSuite("Folder", {}, (page, test) => {
     // the step ends after the rotation count and the matching is shut.
     await page.click("BtnInput");
     await page.click("BtnDistance");
+    const painted = (await page.controls()).EditY_1;
     await page.evaluate(() => { window.saved = {}; });
     await page.click("BtnNew");
     await page.typeTraining(patternSets().sweeping);
@@ -90,6 +72,11 @@ pageSuite("Folder", {}, (page, test) => {
     assert.deepEqual(["EditY_1", "BtnInput", "BtnDistance"].map(n => c[n].enabled), [false, false, false]);
     assert.equal(c.Shape1.shown, false);
     assert.deepEqual([1, 2, 3, 4].map(k => c[`LblX${k}`].text), ["", "", "", ""]);
+    // A disabled painted box keeps its grey and dims its text.
+    const dimmed = c.EditY_1;
+    assert.equal(dimmed.background, painted.background);
+    const ratio = contrast(dimmed.colour, dimmed.background);
+    assert.ok(ratio < contrast(painted.colour, painted.background) && ratio >= 3, `${ratio}:1`);
     // The list holds this run's files up to the refused one, which can still
     // be downloaded, and none of the run before.
     const listed = await page.listedFiles(3);

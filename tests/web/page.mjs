@@ -17,7 +17,7 @@ import {launchEngine, missing} from "./engines/index.mjs";
 import {scratchFolder} from "./engines/puppeteer.mjs";
 
 export const ENGINE = process.env.PCA_ENGINE || "chromium";
-const PAGE = path.resolve(process.env.PCA_WEB_PAGE || "build/web/pca-test.html");
+const pageFile = () => path.resolve(process.env.PCA_WEB_PAGE || "build/web/pca-test.html");
 const FIXTURES = path.resolve(process.env.PCA_FIXTURES || "tests/data");
 const PATTERN_SETS = process.env.PCA_PATTERN_SETS || "pattern-sets.txt";
 const LAYOUT_TABLE = process.env.PCA_LAYOUT_TABLE || "layout-table.json";
@@ -61,8 +61,8 @@ export function fixture(set, file) {
 // no other file: `script` is JavaScript source.
 function pageWith(script) {
   const folder = scratchFolder("pca-page-");
-  const copy = path.join(folder, path.basename(PAGE));
-  const html = fs.readFileSync(PAGE, "utf8");
+  const copy = path.join(folder, path.basename(pageFile()));
+  const html = fs.readFileSync(pageFile(), "utf8");
   fs.writeFileSync(copy, html.replace("<head>", () => `<head>\n<script>${script}</script>`));
   return copy;
 }
@@ -78,18 +78,16 @@ const HELD_START = `{
   }
 }`;
 
+// The page in the engine `name`.
 export class Page {
-  constructor() {
+  constructor(name = ENGINE) {
+    this.name = name;
     this.engine = null;
     this.copies = [];
   }
 
-  get name() {
-    return ENGINE;
-  }
-
   async start(options) {
-    this.engine = await launchEngine(ENGINE, options);
+    this.engine = await launchEngine(this.name, options);
   }
 
   async quit() {
@@ -106,7 +104,7 @@ export class Page {
   // before the page's startProgram(); with `before`, a script (its source)
   // runs before the page's own.
   async open({holdStart = false, before: script = null, waitForProgram = !holdStart} = {}) {
-    let file = PAGE;
+    let file = pageFile();
     if (holdStart || script) {
       file = pageWith([holdStart ? HELD_START : "", script || ""].join("\n"));
       this.copies.push(file);
@@ -120,8 +118,14 @@ export class Page {
     if (waitForProgram) await this.waitForProgram();
   }
 
-  programRunning() {
-    return this.evaluate(() => window.Page !== undefined && window.Page.running === true);
+  // The page says on its body whether its program is "starting", "running"
+  // or "failed".
+  programState() {
+    return this.evaluate(() => document.body.dataset.program);
+  }
+
+  async programRunning() {
+    return (await this.programState()) === "running";
   }
 
   waitForProgram() {
@@ -161,6 +165,13 @@ export class Page {
 
   click(id) {
     return this.clickOn(`#${id}`);
+  }
+
+  // A click on a button once it is enabled, as a user waits for it.
+  async clickEnabled(id) {
+    await this.waitFor(() => this.evaluate(id => !document.getElementById(id).disabled, id),
+                       `${id} enabled`);
+    await this.click(id);
   }
 
   clickAt(x, y) {
@@ -210,8 +221,14 @@ export class Page {
   async runPca(texts) {
     await this.click("BtnNew");
     await this.typeTraining(texts);
-    await this.click("BtnInit");
-    await this.click("BtnPCA");
+    await this.clickEnabled("BtnInit");
+    await this.clickEnabled("BtnPCA");
+  }
+
+  // New, 1, 2, 3 and 4 with the form's own patterns, until the marker shows.
+  async runToDistance() {
+    for (const button of BUTTONS) await this.clickEnabled(button);
+    await this.waitFor(async () => (await this.controls()).Shape1.shown, "the marker");
   }
 
   // Every control of the form by name: enabled, shown, text, left, background

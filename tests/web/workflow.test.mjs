@@ -3,6 +3,7 @@
 // and clicks made while the program is still starting.
 import assert from "node:assert/strict";
 
+import {contrast} from "./colours.mjs";
 import {DEFAULT_INPUT, GRIDS, MARKER_LEFTS, boxes, pageSuite, patternSets} from "./page.mjs";
 
 const DEFAULT_DISTANCES = ["518", "27", "633", "631"];
@@ -11,17 +12,6 @@ const grey = level => {
   const t = Math.trunc(Number(level));
   return `rgb(${t}, ${t}, ${t})`;
 };
-
-function luminance(rgb) {
-  const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  const [r, g, b] = rgb.match(/\d+/g).slice(0, 3).map(Number).map(linear);
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-}
-
-function contrast(a, b) {
-  const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (high + 0.05) / (low + 0.05);
-}
 
 pageSuite("Workflow", {}, (page, test) => {
   test("the controls follow the workflow table", async t => {
@@ -79,7 +69,12 @@ pageSuite("Workflow", {}, (page, test) => {
         const c = await page.controls();
         assert.equal(c.Shape1.shown, true);
         assert.equal(c.Shape1.left, `${MARKER_LEFTS[nearest]}px`);
-        if (texts !== DEFAULT_INPUT) assert.equal(c[`LblX${nearest + 1}`].text, "0");
+        const label = `LblX${nearest + 1}`;
+        if (texts !== DEFAULT_INPUT) assert.equal(c[label].text, "0");
+        // The answer in words, for a screen reader.
+        assert.deepEqual(await page.evaluate(label => ["Shape1", label].map(id =>
+          document.getElementById(id).getAttribute("aria-label")), label),
+                         [`nearest: x${nearest + 1}`, `x${nearest + 1}: ${c[label].text}`]);
       });
     }
   });

@@ -4,10 +4,12 @@
 // waited for.
 #include "SaveFile.h"
 #include "TempDir.h"
+#include "win32/SaveCalls.h"
 #include "win32/SaveRetry.h"
 #include "win32/SystemReason.h"
 #include "win32/Utf16.h"
 #include "win32/Windows.h"
+#include "win32/WindowsPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,167 @@ TEST(WindowsSave, FolderThatTakesNoNewFileHasItsFilesWrittenInPlace) {
     EXPECT_EQ(ReadBytes(folder / "Omega.txt"), "new\r\n");
     ExpectFailure(folder, "lamda.txt", SystemReason(ERROR_ACCESS_DENIED));
     EXPECT_EQ(FolderEntries(folder), Names{"Omega.txt"});
+}
+
+// The save's system calls pointed at stand-ins while the object lives: what
+// Windows answers on drives and in states that Wine cannot make.
+class StandInCalls {
+public:
+    StandInCalls() : saved(SaveSystemCalls()) {}
+    ~StandInCalls() { SaveSystemCalls() = saved; }
+    StandInCalls(const StandInCalls&) = delete;
+    StandInCalls& operator=(const StandInCalls&) = delete;
+
+private:
+    const SaveCalls saved;
+};
+
+// The error a stand-in answers with, and the calls it saw.
+DWORD standInError = 0;
+std::vector<std::wstring> replaced, moved;
+
+BOOL WINAPI WriteFails(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED) {
+    SetLastError(standInError);
+    return FALSE;
+}
+BOOL WINAPI ReplaceFails(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) {
+    SetLastError(standInError);
+    return FALSE;
+}
+BOOL WINAPI MoveFails(LPCWSTR, LPCWSTR, DWORD) {
+    SetLastError(standInError);
+    return FALSE;
+}
+
+// A save that fails once its temporary file exists (the disk full while
+// writing it, the replace or the move refused) leaves the folder as it was:
+// the old file with its content, no temporary beside it.
+TEST(WindowsSave, FailureAfterTheTemporaryLeavesTheFolderAsItWas) {
+    struct Case {
+        const char* step;
+        bool existing;
+        DWORD error;
+        void (*failStep)(SaveCalls&);
+    };
+    const Case cases[] = {
+        {"write", true, ERROR_DISK_FULL, [](SaveCalls& calls) { calls.writeFile = WriteFails; }},
+        {"write", false, ERROR_HANDLE_DISK_FULL,
+         [](SaveCalls& calls) { calls.writeFile = WriteFails; }},
+        {"replace", true, ERROR_DISK_FULL,
+         [](SaveCalls& calls) { calls.replaceFile = ReplaceFails; }},
+        {"move", false, ERROR_DISK_FULL, [](SaveCalls& calls) { calls.moveFile = MoveFails; }},
+    };
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(std::string(failing.step) +
+                     (failing.existing ? " over a file" : " of a new file"));
+        TempDir dir;
+        if (failing.existing)
+            MakeFile("Omega.txt", "old\r\n");
+        const StandInCalls standIns;
+        standInError = failing.error;
+        failing.failStep(SaveSystemCalls());
+        ExpectFailure(dir.path, "Omega.txt", SystemReason(failing.error));
+        EXPECT_EQ(FolderEntries(dir.path), failing.existing ? Names{"Omega.txt"} : Names{});
+        if (failing.existing) {
+            EXPECT_EQ(ReadBytes("Omega.txt"), "old\r\n");
+        }
+    }
+}
+
+// ReplaceFileW failing half-way: the old file is gone and the new content
+// still under its temporary name, which the save then moves into place.
+BOOL WINAPI ReplaceRemovesOnly(LPCWSTR replacedFile, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) {
+    DeleteFileW(replacedFile);
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    return FALSE;
+}
+
+TEST(WindowsSave, ReplaceFailingHalfWayStillPutsTheNewFileInPlace) {
+    TempDir dir;
+    MakeFile("Omega.txt", "old\r\n");
+    const StandInCalls standIns;
+    SaveSystemCalls().replaceFile = ReplaceRemovesOnly;
+    SaveFileContents("Omega.txt", "new\r\n");
+    EXPECT_EQ(ReadBytes("Omega.txt"), "new\r\n");
+    EXPECT_EQ(FolderEntries(dir.path), Names{"Omega.txt"});
+}
+
+// An existing file is replaced with ReplaceFileW, which keeps what a move
+// would lose (its creation time and its security, which Wine does not keep
+// either way); a new one is moved into place.
+BOOL WINAPI RecordReplace(LPCWSTR replacedFile, LPCWSTR replacement, LPCWSTR backup, DWORD flags,
+                          LPVOID exclude, LPVOID reserved) {
+    replaced.push_back(UserPath(replacedFile));
+    return ReplaceFileW(replacedFile, replacement, backup, flags, exclude, reserved);
+}
+BOOL WINAPI RecordMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
+    moved.push_back(UserPath(to));
+    return MoveFileExW(from, to, flags);
+}
+
+TEST(WindowsSave, ExistingFileIsReplacedAndANewOneMoved) {
+    TempDir dir;
+    MakeFile("Omega.txt", "old\r\n");
+    const StandInCalls standIns;
+    SaveSystemCalls().replaceFile = RecordReplace;
+    SaveSystemCalls().moveFile = RecordMove;
+    replaced.clear();
+    moved.clear();
+    SaveFileContents("Omega.txt", "new\r\n");
+    SaveFileContents("lamda.txt", "9\r\n");
+    const fs::path folder = fs::current_path();
+    EXPECT_EQ(replaced, std::vector<std::wstring>{(folder / "Omega.txt").wstring()});
+    EXPECT_EQ(moved, std::vector<std::wstring>{(folder / "lamda.txt").wstring()});
+    EXPECT_EQ(ReadBytes("Omega.txt"), "new\r\n");
+    EXPECT_EQ(FolderEntries(dir.path), (Names{"Omega.txt", "lamda.txt"}));
+}
+
+// A drive with no drive letter, or a share with a folder on the way the user
+// may not list, gives no final path: the name as given still reaches the
+// file, and a failure names that folder.
+DWORD WINAPI NoFinalPath(HANDLE, LPWSTR, DWORD, DWORD) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return 0;
+}
+
+TEST(WindowsSave, DriveWithoutFinalPathSavesUnderTheNameGiven) {
+    TempDir dir;
+    MakeFile("Omega.txt", "old\r\n");
+    MakeFile("v.txt", "old\r\n");
+    ASSERT_TRUE(SetFileAttributesW(L"v.txt", FILE_ATTRIBUTE_READONLY));
+    const StandInCalls standIns;
+    SaveSystemCalls().finalPath = NoFinalPath;
+    SaveFileContents("Omega.txt", "new\r\n");
+    SaveFileContents("lamda.txt", "9\r\n");
+    EXPECT_EQ(ReadBytes("Omega.txt"), "new\r\n");
+    EXPECT_EQ(ReadBytes("lamda.txt"), "9\r\n");
+    ExpectFailure(dir.path, "v.txt", SaveReason::FileReadOnly);
+    EXPECT_EQ(FolderEntries(dir.path), (Names{"Omega.txt", "lamda.txt", "v.txt"}));
+    SetFileAttributesW(L"v.txt", FILE_ATTRIBUTE_NORMAL);
+}
+
+// A write-protected drive (a locked SD card or USB stick) refuses every
+// opening for writing with ERROR_WRITE_PROTECT, and reads as a read-only
+// folder, for a file that exists and for a new one.
+HANDLE WINAPI WriteProtected(LPCWSTR name, DWORD access, DWORD sharing,
+                             LPSECURITY_ATTRIBUTES security, DWORD disposition, DWORD flags,
+                             HANDLE model) {
+    if (access & (GENERIC_WRITE | FILE_WRITE_DATA)) {
+        SetLastError(ERROR_WRITE_PROTECT);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileW(name, access, sharing, security, disposition, flags, model);
+}
+
+TEST(WindowsSave, WriteProtectedDriveIsAReadOnlyFolder) {
+    TempDir dir;
+    MakeFile("Omega.txt", "old\r\n");
+    const StandInCalls standIns;
+    SaveSystemCalls().createFile = WriteProtected;
+    for (const char* file : {"Omega.txt", "lamda.txt"})
+        ExpectFailure(dir.path, file, SaveReason::FolderReadOnly);
+    EXPECT_EQ(ReadBytes("Omega.txt"), "old\r\n");
+    EXPECT_EQ(FolderEntries(dir.path), Names{"Omega.txt"});
 }
 
 TEST(SaveRetry, OnlyAHoldIsWaitedFor) {

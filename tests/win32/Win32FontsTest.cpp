@@ -6,9 +6,33 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The first family that serves, for what each system has: Windows' outline
+// face of "MS Sans Serif" comes right after it, before the form's others.
+TEST(Win32Fonts, FamiliesAreTriedInTheFormsOrderWithTheOutlineFaceSecond) {
+    const std::vector<std::wstring> families = FaceFamilies(FormDescription::Form);
+    const std::pair<std::set<std::wstring>, const wchar_t*> cases[] = {
+        {{L"MS Sans Serif", L"Microsoft Sans Serif", L"Liberation Sans", L"Arial", L"DejaVu Sans"},
+         L"MS Sans Serif"}, // Windows where the bitmap face draws every height
+        {{L"Microsoft Sans Serif", L"Liberation Sans", L"Arial", L"DejaVu Sans"},
+         L"Microsoft Sans Serif"}, // Windows at a higher DPI
+        {{L"DejaVu Sans", L"Arial", L"Liberation Sans"}, L"Liberation Sans"}, // Linux
+        {{L"DejaVu Sans", L"Arial"}, L"Arial"},
+        {{L"DejaVu Sans"}, L"DejaVu Sans"},
+        {{L"Tahoma"}, nullptr},
+    };
+    for (const auto& [serving, expected] : cases) {
+        const std::wstring* first =
+            FirstFace(families, [&](const std::wstring& family) { return serving.count(family); });
+        EXPECT_EQ(first ? *first : L"(none)", expected ? expected : L"(none)");
+    }
+    EXPECT_EQ(families.size(), FormDescription::Form.fontFamilies.size() + 1);
+}
 
 // Wine has neither Windows' outline "Microsoft Sans Serif" nor its Korean
 // faces: here the form falls back to Liberation Sans, and Korean text to

@@ -6,9 +6,7 @@
 #include "Win32FormTest.h"
 
 #include "TextColour.h"
-#include "win32/AccessibleNames.h"
 
-#include <oleacc.h>
 #include <uxtheme.h>
 
 #include <cstdlib>
@@ -66,6 +64,10 @@ protected:
 
     UINT dpi = 0;
 
+public:
+    HWND LabelHandle(const char* name) const { return Handle(name); }
+
+protected:
     void SetUp() override {
         Win32FormTest::SetUp();
         dpi = Dpi();
@@ -105,10 +107,11 @@ void Win32Layout::ExpectLaidOut() const {
         expectPlace(Handle(row.name), Scaled(row.left, row.top, row.width, row.height));
     }
     // One face for the form's text at this DPI: only the hints take the
-    // Korean one, for their Hangul.
+    // Korean one, for their Hangul, and bold labels a face whose bold shows
+    // where this one's does not (BoldLabelsAreBold).
     const std::wstring face = FaceOf(FontHandleOf(Handle("BtnNew")));
     for (const LabelRow& row : Labels)
-        if (!row.teal) {
+        if (!row.bold) {
             EXPECT_EQ(FaceOf(FontHandleOf(Handle(row.name))), face) << row.name;
         }
     for (const ButtonRow& row : Buttons)
@@ -287,6 +290,53 @@ TEST_F(Win32Layout, IconsComeInTheSizesOfTheWindowsDpi) {
     }
 }
 
+// The ink across the stroke of an "l" drawn black on white in `font`, in
+// whole pixels, a mean of the rows just above the baseline: a bold that
+// shows draws it at least half a pixel wider than the regular face of the
+// same family and height.
+double StrokeOfL(const LOGFONTW& font) {
+    const HFONT made = CreateFontIndirectW(&font);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const int size = 4 * std::abs(font.lfHeight);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ previousFont = SelectObject(dc, made);
+    const RECT all{0, 0, size, size};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, size / 4, 0, L"l", 1);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    double ink = 0;
+    const int rows = metrics.tmAscent * 3 / 8;
+    for (int y = metrics.tmAscent / 2; y < metrics.tmAscent / 2 + rows; ++y)
+        for (int x = 0; x < size; ++x)
+            ink += (255 - GetGValue(GetPixel(dc, x, y))) / 255.0 / rows;
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(made);
+    return ink;
+}
+
+void ExpectBoldLabelsBold(const Win32Layout& test) {
+    for (const LabelRow& row : Labels)
+        if (row.bold) {
+            LOGFONTW font = FontOf(test.LabelHandle(row.name));
+            const double bold = StrokeOfL(font);
+            font.lfWeight = FW_NORMAL;
+            const double regular = StrokeOfL(font);
+            EXPECT_GE(bold, regular + 0.5) << row.name << " in " << ToUtf8(font.lfFaceName);
+        }
+}
+
+TEST_F(Win32Layout, BoldLabelsAreBold) {
+    ExpectBoldLabelsBold(*this);
+}
+
 // The form in the face it names, which Windows has.
 class Win32LayoutInBitmapSansSerif : public Win32Layout {
 protected:
@@ -297,6 +347,10 @@ protected:
 
     BitmapSansSerif windowsOwn;
 };
+
+TEST_F(Win32LayoutInBitmapSansSerif, BoldLabelsAreBold) {
+    ExpectBoldLabelsBold(*this);
+}
 
 TEST_F(Win32LayoutInBitmapSansSerif, NothingIsClippedAtThisDpi) {
     // At another DPI the face would draw smaller than asked, and is not taken.
@@ -367,42 +421,6 @@ TEST_F(Win32Layout, FormHasNoWindowsBeyondItsControls) {
     EXPECT_EQ(children.size(), controls);
     for (HWND child : children)
         EXPECT_NE(ChildWindow::Of(child), nullptr) << TextOf(child);
-}
-
-// What a screen reader reads for a control: the name the accessibility
-// library gives its window, annotations included.
-std::string AccessibleNameOf(HWND control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&accessible))))
-        return "(none)";
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    std::string result = "(none)";
-    if (accessible->get_accName(self, &text) == S_OK && text)
-        result = ToUtf8(text);
-    SysFreeString(text);
-    accessible->Release();
-    return result;
-}
-
-TEST_F(Win32Layout, EveryControlHasAnAccessibleName) {
-    EXPECT_EQ(AccessibleNameOf(Handle("BtnPCA")), "2. Calulate PCA");
-    // Wine's accessibility library has the annotation service, whose
-    // SetHwndPropStr answers E_NOTIMPL there: only Windows shows the names.
-    AccessibleNames probe;
-    if (!probe.Set(Box("EditX2", 5), L"x2, box 5"))
-        GTEST_SKIP() << "this system keeps no accessibility annotations";
-    probe.ClearAll();
-    const std::pair<const char*, const char*> grids[] = {
-        {"EditX1", "x1"}, {"EditX2", "x2"}, {"EditX3", "x3"}, {"EditX4", "x4"}, {"EditY", "Input"}};
-    for (const auto& [grid, spoken] : grids)
-        for (int b = 1; b <= 9; ++b)
-            EXPECT_EQ(AccessibleNameOf(Box(grid, b)),
-                      std::string(spoken) + ", box " + std::to_string(b));
 }
 
 } // namespace

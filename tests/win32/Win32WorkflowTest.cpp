@@ -2,15 +2,21 @@
 // step leaves on screen, the files of each pattern set typed into the boxes,
 // and errors that leave the program running.
 #include "BitmapSansSerif.h"
+#include "LayoutTable.h"
 #include "PatternSets.h"
 #include "Pixels.h"
 #include "Win32FormTest.h"
 
 #include "DimmedText.h"
+#include "TextColour.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 void PrintTo(const NamedPatternSet& set, std::ostream* os) {
     *os << set.name;
@@ -125,30 +131,130 @@ TEST_F(Win32FormTest, AcceptedBoxesArePaintedInTheirGrey) {
               ColoursOf(window, Box("EditX2", 2), WM_CTLCOLOREDIT).brush);
 }
 
-TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndDimsItsText) {
+// Where a box draws its line of text, in the box's own window, frame
+// included: the rows from the line's top to its bottom.
+struct Line {
+    int top, bottom, height;
+};
+
+Line LineOf(HWND box) {
+    RECT frame{}, client{};
+    GetWindowRect(box, &frame);
+    GetClientRect(box, &client);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const auto first = SendMessageW(box, EM_POSFROMCHAR, 0, 0);
+    const HDC dc = GetDC(box);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(box, dc);
+    const int top = client.top - frame.top + static_cast<short>(HIWORD(first));
+    return {top, top + metrics.tmHeight, frame.bottom - frame.top};
+}
+
+// As in the Linux window, a box's line sits in its middle, and so does its
+// selection, which covers the whole line.
+TEST_F(Win32FormTest, BoxTextAndSelectionAreCentredVertically) {
     FullRun();
-    Click("BtnNew");             // disables the input grid, painted by the run
-    for (int b : {1, 2, 5, 8}) { // greys 20, 244, 21, 255
+    for (const GridRow& row : Grids)
+        for (int b = 1; b <= 9; ++b) {
+            const Line line = LineOf(Box(row.name, b));
+            SCOPED_TRACE(std::string(row.name) + "_" + std::to_string(b));
+            EXPECT_LE(std::abs(line.top - (line.height - line.bottom)), 1)
+                << line.top << ".." << line.bottom << " of " << line.height;
+        }
+    for (const char* grid : {"EditX1", "EditY"}) { // painted, and the window's colour
+        const HWND box = Box(grid, 2);
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        Pump();
+        const WindowPixels whole(box, true);
+        std::vector<int> rows;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x)
+                if (whole.At(x, y) == GetSysColor(COLOR_HIGHLIGHT)) {
+                    rows.push_back(y);
+                    break;
+                }
+        ASSERT_FALSE(rows.empty()) << grid;
+        const Line line = LineOf(box);
+        EXPECT_EQ(rows.front(), line.top) << grid;
+        EXPECT_EQ(rows.back() + 1, line.bottom) << grid;
+        // Above and below the line, the box's own background.
+        const COLORREF background = whole.At(whole.width / 2, (line.bottom + whole.height) / 2);
+        EXPECT_EQ(whole.At(whole.width / 2, line.top / 2 + 1), background) << grid;
+        EXPECT_NE(background, GetSysColor(COLOR_HIGHLIGHT)) << grid;
+    }
+}
+
+// A text wider than the box scrolls it, by a character or by many; the next
+// text that fits shows from its first character, whether typed over the long
+// one or set.
+TEST_F(Win32FormTest, TextThatFitsShowsFromItsStartAfterALongOne) {
+    Click("BtnNew");
+    const HWND box = Box("EditX2", 4);
+    RECT shown{};
+    SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    auto firstAt = [box] {
+        return static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, 0, 0)));
+    };
+    for (const char* wide : {"2555", "25555", "123456789012345678901234567890"})
+        for (const char* next : {"nan", "+5"}) {
+            SCOPED_TRACE(std::string(wide) + " then " + next);
+            Type(box, wide);
+            ASSERT_LT(firstAt(), shown.left); // scrolled
+            Type(box, next);
+            EXPECT_EQ(firstAt(), shown.left);
+            EXPECT_EQ(SelectionOf(box), Selection(std::strlen(next), std::strlen(next)));
+            Type(box, wide);
+            form->Window().Find<TEdit>(BoxName("EditX2", 4)).SetText(next);
+            Pump();
+            EXPECT_EQ(firstAt(), shown.left);
+        }
+}
+
+// A disabled edit of Windows draws its text in the system's grey: a painted
+// box does so on its own grey where that grey stays legible there (3:1),
+// and in the dimmed grey of the form's rule where it would not.
+TEST_F(Win32FormTest, DisabledPaintedBoxKeepsItsGreyAndGreysItsText) {
+    FullRun();
+    Type(Box("EditY", 3), "128");
+    Click("BtnInput");
+    Click("BtnNew"); // disables the input grid, painted by the run
+    const COLORREF system = GetSysColor(COLOR_GRAYTEXT);
+    const Rgb systemGrey{GetRValue(system), GetGValue(system), GetBValue(system)};
+    bool systemGreyShown = false, dimmedShown = false;
+    for (int b : {1, 2, 3, 5, 8}) { // greys 20, 244, 128, 21, 255
         const HWND box = Box("EditY", b);
         ASSERT_FALSE(IsWindowEnabled(box));
         const int level = std::stoi(TextOf(box));
         SCOPED_TRACE(level);
-        const int dimmed = DimmedTextOn(level);
+        const Rgb background{static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(level),
+                             static_cast<std::uint8_t>(level)};
+        const bool legible = Contrast(systemGrey, background) >= 3;
+        const COLORREF expected = legible ? system : Grey(DimmedTextOn(level));
+        (legible ? systemGreyShown : dimmedShown) = true;
         const Colours colours = ColoursOf(window, box, WM_CTLCOLORSTATIC);
         EXPECT_EQ(colours.background, Grey(level));
-        EXPECT_EQ(colours.text, Grey(dimmed));
+        EXPECT_EQ(colours.text, expected);
         RECT text{};
         SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
         const WindowPixels disabled(box);
         EXPECT_EQ(disabled.At(0, disabled.height - 1), Grey(level));
         // Smoothed edges only blend the text towards the background.
+        const int full = std::abs(GetGValue(expected) - level);
         const int disabledInk = disabled.StrongestInk(text, level);
-        EXPECT_LE(disabledInk, std::abs(dimmed - level));
-        EXPECT_GE(disabledInk, std::abs(dimmed - level) * 8 / 10);
+        EXPECT_LE(disabledInk, full);
+        EXPECT_GE(disabledInk, full * 8 / 10);
         EnableWindow(box, TRUE);
         Pump();
         EXPECT_GE(WindowPixels(box).StrongestInk(text, level), disabledInk + 24);
     }
+    // Windows' grey (109) and Wine's (166) are each legible on some of these
+    // greys and not on others.
+    EXPECT_TRUE(systemGreyShown && dimmedShown);
 }
 
 TEST_F(Win32FormTest, MarkerIsAPinkRectangleWithABlackOutlineUnderTheNearest) {
@@ -386,7 +492,7 @@ TEST_F(Win32FormTest, GreyLevelOutOfRangeIsRefusedAndTheBoxTakenUpAgain) {
     EXPECT_EQ(dialogs.messages, std::vector<Message>{Message("Invalid Inpout", "Error")});
     EXPECT_EQ(GetFocus(), box);
     EXPECT_EQ(SelectionOf(box), Selection(0, 3));
-    EXPECT_TRUE(IsWindowEnabled(Handle("BtnPCA")));
+    EXPECT_FALSE(IsWindowEnabled(Handle("BtnPCA")));
 }
 
 TEST_F(Win32FormTest, UnwritableResultFileLeavesTheProgramRunning) {

@@ -5,12 +5,12 @@
 import fs from "node:fs";
 import path from "node:path";
 
-import {launchPuppeteer, phoneViewport, scratchFolder, viewport} from "./puppeteer.mjs";
+import {launchPuppeteer, scratchFolder, viewportOf} from "./puppeteer.mjs";
 
-export const capabilities = {phone: true, touch: true, contrast: true, forcedColours: true,
-                             anyLanguage: true, folderPicker: true};
+export const capabilities = {phone: true, touch: true, zoom: true, contrast: true,
+                             forcedColours: true, anyLanguage: true, folderPicker: true};
 
-export async function launch({language, phone, contrast, forcedColours}) {
+export async function launch({language, phone, zoom, contrast, forcedColours}) {
   const downloads = scratchFolder("pca-chromium-downloads-");
   // A new profile that lets a page download one file after another without
   // asking, as the user who clicks each link wants.
@@ -24,7 +24,10 @@ export async function launch({language, phone, contrast, forcedColours}) {
   if (process.getuid() === 0) args.push("--no-sandbox");
   return launchPuppeteer("chromium", {
     executablePath: process.env.PCA_CHROMIUM || "/usr/bin/chromium", args, userDataDir: profile,
-    defaultViewport: phone ? {...phoneViewport, isMobile: true, hasTouch: true} : viewport,
+    // Scroll bars as a user's browser has them, which take their width from
+    // the page.
+    ignoreDefaultArgs: ["--hide-scrollbars"],
+    defaultViewport: viewportOf({phone, zoom}, {isMobile: true, hasTouch: true}),
   }, downloads, [profile], async page => {
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});

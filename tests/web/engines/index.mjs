@@ -24,7 +24,10 @@
 //              may be set to ("C", "", "x!y"); WebKitGTK takes its language
 //              from the process's locale, so there only a locale's name works
 //   phone      a phone's screen, 360 x 740 CSS pixels at 2 device pixels each,
-//              with touch input where the engine has it
+//              with touch input and overlay scroll bars where the engine has them
+//   zoom       a desktop window zoomed: {width, height, scale}, its viewport in
+//              CSS pixels at `scale` device pixels each (400 % of a 1280 x
+//              1024 window: {width: 320, height: 256, scale: 4})
 //   contrast   "more": the user's preference for more contrast
 //   forcedColours   true: the system's forced colours (a high-contrast theme)
 // What an engine cannot do is in capabilities[name]; a test that needs it is
@@ -37,7 +40,7 @@ const engines = {chromium, firefox, webkit};
 
 export const engineNames = Object.keys(engines);
 
-// name: {phone, touch, contrast, forcedColours, anyLanguage, folderPicker},
+// name: {phone, touch, zoom, contrast, forcedColours, anyLanguage, folderPicker},
 // each true where the engine has it or can emulate it.
 export const capabilities = Object.fromEntries(
     Object.entries(engines).map(([name, engine]) => [name, engine.capabilities]));
@@ -45,13 +48,14 @@ export const capabilities = Object.fromEntries(
 export function launchEngine(name, options = {}) {
   const engine = engines[name];
   if (!engine) throw new Error(`no browser engine "${name}": one of ${engineNames.join(", ")}`);
-  return engine.launch({language: "en-US", phone: false, contrast: "no-preference",
+  return engine.launch({language: "en-US", phone: false, zoom: null, contrast: "no-preference",
                         forcedColours: false, ...options});
 }
 
-const needNames = {phone: "a phone's screen", touch: "touch input",
-                   contrast: "a preference for more contrast", forcedColours: "forced colours",
-                   anyLanguage: "a language that is no locale's", folderPicker: "a folder picker"};
+const needNames = {phone: "phone screen", touch: "touch input", zoom: "zoomed window",
+                   contrast: "contrast preference",
+                   forcedColours: "forced colours", anyLanguage: "language outside its locales",
+                   folderPicker: "folder picker"};
 
 // The reason a test that needs `needs` cannot run in the engine, or false.
 export function missing(name, needs) {

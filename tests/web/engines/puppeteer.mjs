@@ -14,6 +14,13 @@ export const viewport = {width: 800, height: 1000};
 export const clickHold = 30;
 export const phoneViewport = {width: 360, height: 740, deviceScaleFactor: 2};
 
+// The viewport launchEngine's options ask for.
+export function viewportOf({phone, zoom}, mobile) {
+  if (phone) return {...phoneViewport, ...mobile};
+  if (zoom) return {width: zoom.width, height: zoom.height, deviceScaleFactor: zoom.scale};
+  return viewport;
+}
+
 // A folder of the test's own under the system's temporary folder.
 export function scratchFolder(prefix) {
   return fs.mkdtempSync(path.join(os.tmpdir(), prefix));

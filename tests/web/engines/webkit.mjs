@@ -6,7 +6,7 @@
 // download folder, here one of the test's own, as its other XDG folders are.
 // A high-contrast GTK theme gives the preference for more contrast. The
 // MiniBrowser's window is never narrower than 447 pixels and WebKitGTK has no
-// touch emulation: no phone here. The window lists each download above the
+// touch emulation: no phone and no zoomed window here. The window lists each download above the
 // page, which it squeezes (eight leave the page 570 of its 1000 pixels): a
 // page opened after a download gets a new window.
 import fs from "node:fs";
@@ -19,8 +19,8 @@ import remote from "selenium-webdriver/remote/index.js";
 import {clickHold, scratchFolder, viewport} from "./puppeteer.mjs";
 import {startXvfb} from "./xvfb.mjs";
 
-export const capabilities = {phone: false, touch: false, contrast: true, forcedColours: false,
-                             anyLanguage: false, folderPicker: false};
+export const capabilities = {phone: false, touch: false, zoom: false, contrast: true,
+                             forcedColours: false, anyLanguage: false, folderPicker: false};
 
 const driverProgram = process.env.PCA_WEBKIT_DRIVER || "/usr/bin/WebKitWebDriver";
 const browserProgram = process.env.PCA_MINIBROWSER ||
@@ -134,13 +134,15 @@ class WebKitEngine {
     } finally {
       await this.service.kill();
       this.xvfb.stop();
-      fs.rmSync(this.home, {recursive: true, force: true});
+      // The browser's helper processes may still be writing there a moment.
+      fs.rmSync(this.home, {recursive: true, force: true, maxRetries: 20, retryDelay: 50});
     }
   }
 }
 
-export async function launch({language, phone, contrast, forcedColours}) {
-  if (phone || forcedColours) throw new Error("WebKitGTK cannot emulate a phone or forced colours");
+export async function launch({language, phone, zoom, contrast, forcedColours}) {
+  if (phone || zoom || forcedColours)
+    throw new Error("WebKitGTK cannot emulate a phone, a zoomed window or forced colours");
   const home = scratchFolder("pca-webkit-");
   const downloads = path.join(home, "downloads");
   const config = path.join(home, "config");
@@ -151,7 +153,7 @@ export async function launch({language, phone, contrast, forcedColours}) {
   const locale = localeOf(language);
   const env = {...process.env, DISPLAY: xvfb.display, XDG_CONFIG_HOME: config,
                XDG_CACHE_HOME: path.join(home, "cache"), XDG_DATA_HOME: path.join(home, "data"),
-               LANG: locale, LC_ALL: locale, LANGUAGE: ""};
+               LANG: locale, LC_ALL: locale, LANGUAGE: "", MESA_SHADER_CACHE_DISABLE: "true"};
   if (contrast === "more") env.GTK_THEME = "HighContrast";
   const port = await portprober.findFreePort();
   const service = new remote.DriverService(driverProgram,

@@ -11,7 +11,7 @@
 set -euo pipefail
 setup=$1 program=$2 version=$3 shortcut_fields=$4 form_buttons=$5 fixtures=$6 scratch=$7
 
-source "$(dirname "$0")/../../tools/virtual-desktop.sh"
+source "$(dirname "$0")/../../../tools/virtual-desktop.sh"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 trap 'desktop_stop; rm -rf "$scratch"' EXIT
@@ -33,11 +33,12 @@ reg_value() {
     windows reg query "$1" /v "$2" 2>/dev/null |
         sed -n "s/^    $2    REG_[A-Z]*    //p"
 }
-# Every file and folder under the prefix's drive C:, but the Temp folder,
-# where NSIS's uninstaller runs from a copy of itself that Windows deletes.
+# Every file and folder under the prefix's drive C:, but the Temp folder, and
+# under Temp alone.
 drive_c_listing() {
-    (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -print | sort)
+    (cd "$WINEPREFIX/drive_c" && find . -path "./users/*/Temp" -prune -o -print | sort)
 }
+temp_listing() { (cd "$temp_unix" && find . | sort); }
 # The process in the prefix whose command line starts with $1; Wine shows a
 # program's Windows path there.
 prefix_process() {
@@ -68,12 +69,15 @@ key=$programs'\PCA Test'
 documents_unix=$(unix_path "$documents")
 folder_unix=$(unix_path "$folder")
 shortcut_unix=$(unix_path "$shortcut")
+temp_unix=$(unix_path "$(variable TEMP)")
 before=$(drive_c_listing)
 
 echo "installing $(basename "$setup") silently"
 windows "$setup" /S || fail "the setup ended with status $?"
 cmp -s "$program" "$folder_unix/pca-test.exe" || fail "pca-test.exe is not in $folder"
-[ -f "$folder_unix/uninstall.exe" ] || fail "uninstall.exe is not in $folder"
+for name in uninstall.exe remove.exe; do
+    [ -f "$folder_unix/$name" ] || fail "$name is not in $folder"
+done
 
 size_kib=$(($(cat "$folder_unix"/*.exe | wc -c) / 1024))
 declare -A expected=(
@@ -126,20 +130,23 @@ else
 fi
 
 # Silent, so nobody can be asked to close the program: both end with status 2
-# and leave everything as it was. The uninstaller runs in place (_?=) to give
-# its status rather than hand over to a copy of itself; NSIS reads that
-# folder unquoted, and Wine quotes an argument with a space: the short form.
+# and leave everything as it was, the Temp folder too. The uninstaller is run
+# as the list of programs runs it; it waits for its copy and gives its status.
 echo "the setup and the uninstaller while the program runs"
 installed() {
     cmp -s "$program" "$folder_unix/pca-test.exe" && [ -f "$folder_unix/uninstall.exe" ] &&
+        [ -f "$folder_unix/remove.exe" ] &&
         [ -f "$shortcut_unix" ] && key_exists "$key"
 }
 status=0
 windows "$setup" /S || status=$?
 [ "$status" -eq 2 ] || fail "the setup ended with status $status while the program ran, not 2"
+temp_before=$(temp_listing)
 status=0
-windows "$folder\\uninstall.exe" /S "_?=$(windows winepath -s "$folder")" || status=$?
+windows "$folder\\uninstall.exe" /S || status=$?
 [ "$status" -eq 2 ] || fail "the uninstaller ended with status $status while the program ran, not 2"
+[ "$(temp_listing)" = "$temp_before" ] ||
+    fail "the refused uninstaller left in Temp: $(diff <(echo "$temp_before") <(temp_listing) | grep '^>')"
 installed || fail "the setup or the uninstaller changed the installation while the program ran"
 desktop_running "$pid" || fail "the program ended while the setup ran"
 
@@ -157,15 +164,23 @@ echo "uninstalling silently"
 # The registered command: the quoted program, then its arguments.
 [[ $(reg_value "$key" QuietUninstallString) =~ ^\"([^\"]+)\"\ (.*)$ ]] ||
     { echo "FAILED: no quiet uninstall command" >&2; exit 1; }
+temp_before=$(temp_listing)
+status=0
 # shellcheck disable=SC2086 # the arguments are split as Windows splits them
-windows "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || fail "the uninstaller ended with status $?"
-# It returns at once, its copy in Temp doing the work.
-gone() { [ ! -e "$folder_unix" ] && [ ! -e "$shortcut_unix" ] && ! key_exists "$key"; }
-wait_until gone || true
+windows "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || status=$?
+[ "$status" -eq 0 ] || fail "the uninstaller ended with status $status"
+# Done once it has ended: nothing is left but in Temp.
+[ ! -e "$folder_unix" ] || fail "the uninstaller left $folder_unix: $(ls -A "$folder_unix")"
+[ ! -e "$shortcut_unix" ] || fail "the uninstaller left the shortcut"
 ! key_exists "$key" || fail "the uninstaller left $key"
 after=$(drive_c_listing)
 [ "$before" = "$after" ] || fail "drive C: differs after uninstalling:
 $(diff <(echo "$before") <(echo "$after") | grep '^[<>]')"
+# In Temp the running uninstall.exe, which Windows deletes when it next
+# starts, and its folder after it.
+wine wineboot -r </dev/null >/dev/null 2>&1 || fail "Wine could not restart the prefix"
+[ "$(temp_listing)" = "$temp_before" ] || fail "after a restart the uninstaller left in Temp:
+$(diff <(echo "$temp_before") <(temp_listing) | grep '^[<>]')"
 if $made_results && ! all_results; then
     fail "the uninstaller removed the user's result files from Documents"
 fi

@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$(realpath "$1") form_buttons=$(realpath "$2") out=$3 dpi=${4:-96}
 
-source "$(dirname "$0")/virtual-desktop.sh"
+source "$(dirname "$0")/../virtual-desktop.sh"
 work=$(mktemp -d)
 trap 'desktop_stop; rm -rf "$work"' EXIT
 desktop_start "$work"

@@ -1,0 +1,147 @@
+// uninstall.exe, what Windows' list of installed programs and the user start:
+// it runs the uninstaller proper, remove.exe beside it, waits for it and
+// ends with its status. Started as it is, an NSIS uninstaller copies itself
+// to %TEMP%, starts the copy and ends at once with status 0, whatever the
+// copy then does, and leaves the copy behind. Here the copy is made into a
+// folder of this program's own in %TEMP% and run there in place of the
+// installation (NSIS's "_?=" argument, which stops it from copying itself);
+// once it has ended, the copy and the folder go.
+//
+// A running program cannot be deleted, only moved: the uninstaller moves
+// this one into that folder, so that the installation folder goes too, and
+// this program then has Windows delete itself and the folder when it next
+// starts, where Windows lets the user (an administrator's right, on Windows
+// itself).
+#include "win32/SystemReason.h"
+#include "win32/Utf16.h"
+#include "win32/Windows.h"
+#include "win32/WindowsPaths.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// What NSIS uninstallers end with when their script aborts; ours when the
+// uninstaller could not be started.
+constexpr DWORD NotRun = 2;
+
+const wchar_t Uninstaller[] = L"remove.exe";
+
+// The arguments of a command line, after the program's name, as Windows
+// splits the name off: up to the closing quote where it starts with one,
+// otherwise up to the first space or tab.
+std::wstring_view Arguments(std::wstring_view line) {
+    std::size_t end = 0;
+    if (!line.empty() && line[0] == L'"') {
+        end = line.find(L'"', 1);
+        end = end == std::wstring_view::npos ? line.size() : end + 1;
+    } else {
+        end = line.find_first_of(L" \t");
+        end = end == std::wstring_view::npos ? line.size() : end;
+    }
+    line.remove_prefix(end);
+    while (!line.empty() && (line.front() == L' ' || line.front() == L'\t'))
+        line.remove_prefix(1);
+    return line;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L"\\/"));
+}
+
+std::wstring NameOf(const std::wstring& path) {
+    return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+// A new folder in the user's temporary folder; empty when none can be made.
+std::wstring NewTemporaryFolder() {
+    wchar_t temp[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+    if (length == 0 || length > MAX_PATH)
+        return {};
+    const std::wstring stem =
+        std::wstring(temp) + L"PCA Test uninstall " + std::to_wstring(GetCurrentProcessId());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::wstring folder = stem + L"-" + std::to_wstring(attempt);
+        if (CreateDirectoryW(folder.c_str(), nullptr))
+            return folder;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            return {};
+    }
+    return {};
+}
+
+// Runs `command` and returns its exit code, or NotRun with `error` set.
+DWORD RunAndWait(std::wstring command, DWORD& error) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        error = GetLastError();
+        return NotRun;
+    }
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = NotRun;
+    if (!GetExitCodeProcess(process.hProcess, &status))
+        error = GetLastError();
+    CloseHandle(process.hProcess);
+    return status;
+}
+
+// Whether NSIS's silent switch is among the arguments: then no one is there
+// to read a message.
+bool Silent(std::wstring_view arguments) {
+    for (std::size_t at = arguments.find(L"/S"); at != std::wstring_view::npos;
+         at = arguments.find(L"/S", at + 1)) {
+        const bool starts = at == 0 || arguments[at - 1] == L' ' || arguments[at - 1] == L'\t';
+        const std::size_t after = at + 2;
+        if (starts &&
+            (after == arguments.size() || arguments[after] == L' ' || arguments[after] == L'\t'))
+            return true;
+    }
+    return false;
+}
+
+DWORD Fail(std::wstring_view arguments, DWORD error) {
+    if (!Silent(arguments)) {
+        const std::wstring text =
+            L"PCA Test could not be uninstalled: " + ToUtf16(SystemReason(error)) + L".";
+        MessageBoxW(nullptr, text.c_str(), L"PCA Test", MB_OK | MB_ICONERROR);
+    }
+    return NotRun;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
+    const std::wstring_view arguments = Arguments(GetCommandLineW());
+    const std::wstring self = FilledString(
+        [](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(nullptr, buffer, size); });
+    const std::wstring installation = FolderOf(self);
+    const std::wstring folder = NewTemporaryFolder();
+    if (folder.empty())
+        return static_cast<int>(Fail(arguments, GetLastError()));
+    const std::wstring copy = folder + L"\\" + Uninstaller;
+    DWORD error = 0;
+    DWORD status = NotRun;
+    if (!CopyFileW((installation + L"\\" + Uninstaller).c_str(), copy.c_str(), TRUE))
+        error = GetLastError();
+    else
+        // "_?=" comes last and unquoted, spaces and all, as NSIS reads it.
+        status = RunAndWait(
+            L"\"" + copy + L"\" " + std::wstring(arguments) + L" _?=" + installation, error);
+    DeleteFileW(copy.c_str());
+    const std::wstring moved = folder + L"\\" + NameOf(self);
+    if (GetFileAttributesW(moved.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        MoveFileExW(moved.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+        MoveFileExW(folder.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+    } else {
+        RemoveDirectoryW(folder.c_str());
+    }
+    if (error != 0)
+        return static_cast<int>(Fail(arguments, error));
+    return static_cast<int>(status);
+}
