@@ -3,7 +3,34 @@
 // focus then goes back to the box, its text selected.
 import assert from "node:assert/strict";
 
+import {PNG} from "pngjs";
+
 import {pageSuite} from "./page.mjs";
+
+// The error sign's red, #d32f2f.
+const SIGN = [211, 47, 47];
+
+// Where the dialog's screenshot has the error sign's red: the pixels' count
+// and the width and height they span, in CSS pixels.
+async function signIn(page) {
+  const [box, scale] = await page.evaluate(() => {
+    const r = document.getElementById("MessageDialog").getBoundingClientRect();
+    return [[r.left, r.top, r.right, r.bottom], devicePixelRatio];
+  });
+  const shot = PNG.sync.read(await page.engine.screenshot());
+  const [left, top, right, bottom] = box.map(v => Math.round(v * scale));
+  let count = 0, x0 = Infinity, x1 = -Infinity, y0 = Infinity, y1 = -Infinity;
+  for (let y = Math.max(0, top); y < Math.min(shot.height, bottom); ++y) {
+    for (let x = Math.max(0, left); x < Math.min(shot.width, right); ++x) {
+      const at = 4 * (y * shot.width + x);
+      if (SIGN.every((c, k) => Math.abs(shot.data[at + k] - c) <= 24)) {
+        ++count;
+        [x0, x1, y0, y1] = [Math.min(x0, x), Math.max(x1, x), Math.min(y0, y), Math.max(y1, y)];
+      }
+    }
+  }
+  return {count, width: (x1 - x0 + 1) / scale, height: (y1 - y0 + 1) / scale};
+}
 
 pageSuite("Dialogs", {}, (page, test) => {
   async function closeDialog(way) {
@@ -53,6 +80,23 @@ pageSuite("Dialogs", {}, (page, test) => {
         assert.equal(c.BtnPCA.enabled, false);
       });
     }
+  });
+
+  test("an error shows the error sign, a message none", async () => {
+    await page.click("BtnNew");
+    await page.typeInto("EditX1_1", "300");
+    await page.click("BtnInit");
+    assert.deepEqual(await page.waitForDialog(), ["Error", "Invalid Inpout"]);
+    assert.equal((await signIn(page)).count, 0, "Invalid Inpout has the error sign");
+    await page.click("DialogOK");
+    await page.waitUntilClosed();
+    await page.typeInto("EditX1_1", "abc");
+    await page.click("BtnInit");
+    assert.deepEqual(await page.waitForDialog(), ["Error", 'x1, box 1: "abc" is not a valid number']);
+    // A red disc 30 pixels across, the white cross on it.
+    const sign = await signIn(page);
+    assert.ok(sign.count > 400 && Math.abs(sign.width - 30) <= 3 && Math.abs(sign.height - 30) <= 3,
+              `the error sign: ${JSON.stringify(sign)}`);
   });
 
   test("a text that is not a number ends the step", async t => {

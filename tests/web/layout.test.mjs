@@ -8,9 +8,10 @@ import {layoutTable, pageSuite} from "./page.mjs";
 const table = layoutTable();
 const rgb = ([r, g, b]) => `rgb(${r}, ${g}, ${b})`;
 
-// The faces this machine draws the form in: Liberation Sans, which has the
-// widths of the form's "MS Sans Serif", and for the hints' Hangul NanumGothic
+// The form's face is "MS Sans Serif", then Liberation Sans, which has its
+// widths; this machine has the second, and for the hints' Hangul NanumGothic
 // (Debian's fonts-liberation2 and fonts-nanum).
+const FORM_FACES = ["MS Sans Serif", "Liberation Sans"];
 const FACES = "'Liberation Sans', NanumGothic";
 
 pageSuite("Layout", {}, (page, test) => {
@@ -66,7 +67,14 @@ pageSuite("Layout", {}, (page, test) => {
     });
   });
 
-  test("captions are drawn in the form's face", async () => {
+  test("captions are drawn in the form's face", async t => {
+    await t.test("the form's faces first", async () => {
+      const families = await page.evaluate(() => [...document.querySelectorAll("#Form1 [id]")]
+        .map(c => [c.id, getComputedStyle(c).fontFamily]));
+      for (const [name, family] of families)
+        assert.deepEqual([name, family.split(",").slice(0, 2).map(f => f.trim().replace(/^["']|["']$/g, ""))],
+                         [name, FORM_FACES]);
+    });
     // Each caption's drawn width against the same text in the form's faces:
     // a control in the page's own sans-serif face is some pixels off.
     const widths = await page.evaluate(faces => {
