@@ -85,12 +85,16 @@ pageSuite("Workflow", {}, (page, test) => {
     await page.typeTraining(fractional);
     const before = await page.controls();
     assert.ok(GRIDS.flatMap(boxes).every(box => before[box].background === ""));
-    await page.click("BtnInit");
-    await page.click("BtnPCA");
+    await page.clickEnabled("BtnInit");
+    await page.clickEnabled("BtnPCA");
+    // Mid greys too, on which full black or white is least legible and a
+    // dimmed text has the least room.
+    const input = ["20", "244", "44", "246", "128", "244", "100", "255", "160"];
+    await page.typeGrid("EditY", input);
     await page.click("BtnInput");
     const c = await page.controls();
     const typed = new Map([...GRIDS.slice(0, 4).flatMap(boxes).map((box, k) => [box, fractional[k]]),
-                           ...boxes("EditY").map((box, k) => [box, DEFAULT_INPUT[k]])]);
+                           ...boxes("EditY").map((box, k) => [box, input[k]])]);
     for (const [box, text] of typed) {
       assert.deepEqual([box, c[box].text, c[box].background], [box, text, grey(text)]);
       assert.ok(contrast(c[box].colour, c[box].background) >= 4.5, `${box}'s text is unreadable`);
