@@ -52,9 +52,9 @@ inline const std::array<NamedPatternSet, 8> PatternSets = {{
 }};
 
 // The PCA step on `set` in the working folder: the seven result files, and
-// the rotation count that the window shows in "rotations.txt".
-inline void WritePcaResults(const NamedPatternSet& set) {
-    TFormState state;
+// the rotation count that the window shows in "rotations.txt". `state` is left
+// holding the model.
+inline void WritePcaResults(const NamedPatternSet& set, TFormState& state) {
     state.InitArrays();
     state.X1 = SlotOrder(set.training[0]);
     state.X2 = SlotOrder(set.training[1]);
@@ -64,6 +64,11 @@ inline void WritePcaResults(const NamedPatternSet& set) {
     state.SelectAndProject();
     state.Lines.Add(IntToStr(rotations));
     state.Lines.SaveToFile("rotations.txt");
+}
+
+inline void WritePcaResults(const NamedPatternSet& set) {
+    TFormState state;
+    WritePcaResults(set, state);
 }
 
 #endif
