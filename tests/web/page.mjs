@@ -57,12 +57,11 @@ export function fixture(set, file) {
   return fs.readFileSync(path.join(FIXTURES, set, file));
 }
 
-// The page with a script of the test's run before its own, in a copy beside
-// no other file: `script` is JavaScript source.
-function pageWith(script) {
-  const folder = scratchFolder("pca-page-");
-  const copy = path.join(folder, path.basename(pageFile()));
-  const html = fs.readFileSync(pageFile(), "utf8");
+// A copy of the page `file` that runs `script` (JavaScript source) before its
+// own scripts, in a folder of its own.
+export function pageWith(file, script) {
+  const copy = path.join(scratchFolder("pca-page-"), path.basename(file));
+  const html = fs.readFileSync(file, "utf8");
   fs.writeFileSync(copy, html.replace("<head>", () => `<head>\n<script>${script}</script>`));
   return copy;
 }
@@ -106,7 +105,7 @@ export class Page {
   async open({holdStart = false, before: script = null, waitForProgram = !holdStart} = {}) {
     let file = pageFile();
     if (holdStart || script) {
-      file = pageWith([holdStart ? HELD_START : "", script || ""].join("\n"));
+      file = pageWith(file, [holdStart ? HELD_START : "", script || ""].join("\n"));
       this.copies.push(file);
     }
     await this.engine.goto(pathToFileURL(file).href);
