@@ -8,8 +8,14 @@ export function startXvfb() {
                        {stdio: ["ignore", "ignore", "pipe", "pipe"]});
   let log = "";
   server.stderr.on("data", data => { log += data; });
-  const stop = () => { if (server.exitCode === null) server.kill(); };
+  const stop = () => {
+    process.off("exit", stop);
+    if (server.exitCode === null) server.kill();
+  };
+  // Stopped with the test too, when a signal ends it.
   process.on("exit", stop);
+  for (const signal of ["SIGINT", "SIGTERM"])
+    if (!process.listenerCount(signal)) process.once(signal, () => process.exit(1));
   return new Promise((resolve, reject) => {
     let number = "";
     server.stdio[3].on("data", data => {
