@@ -201,10 +201,10 @@ export class Page {
 
   // Clicks into the box, selects its text with Ctrl+A, deletes it, types `text`.
   async typeInto(id, text) {
-    await this.click(id);
-    await this.chord(["Control"], "a");
-    await this.engine.press("Backspace");
-    if (text) await this.engine.type(text);
+    const point = await this.middle(`#${id}`);
+    assert.ok(point, `nothing on the page is #${id}`);
+    await this.engine.input([{click: [point.x, point.y]}, {keyDown: "Control"}, {press: "a"},
+                             {keyUp: "Control"}, {press: "Backspace"}, ...(text ? [{type: text}] : [])]);
   }
 
   async typeGrid(grid, texts) {

@@ -16,6 +16,9 @@
 //                                   KeyboardEvent.key ("Enter", "Tab", "Shift",
 //                                   "Control", "Escape", " ", "a" ...)
 //   await engine.type(text)         the text typed key by key
+//   await engine.input(steps)       those one after the other, as one sequence
+//                                   of input: [{click: [x, y]}, {keyDown: key},
+//                                   {keyUp: key}, {press: key}, {type: text}]
 //   await engine.screenshot()       a PNG of the viewport
 //   await engine.quit()
 //

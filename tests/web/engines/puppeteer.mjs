@@ -71,6 +71,13 @@ class PuppeteerEngine {
     return this.page.keyboard.type(text);
   }
 
+  async input(steps) {
+    for (const step of steps) {
+      const [[kind, argument]] = Object.entries(step);
+      await (kind === "click" ? this.clickAt(...argument) : this[kind](argument));
+    }
+  }
+
   async screenshot() {
     return Buffer.from(await this.page.screenshot({type: "png"}));
   }

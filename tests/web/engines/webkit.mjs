@@ -89,18 +89,20 @@ class WebKitEngine {
     return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
   }
 
+  // Actions of the mouse and the keyboard in turn, each device pausing while
+  // the other acts.
   actions() {
-    return this.driver.actions({async: true});
+    return this.driver.actions();
   }
 
   clickAt(x, y) {
-    return this.actions().move({origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y)})
-        .press().pause(clickHold).release().perform();
+    return this.input([{click: [x, y]}]);
   }
 
+  // Selenium's moves take 100 ms unless told otherwise; a test's need none.
   moveTo(x, y) {
-    return this.actions().move({origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y)})
-        .perform();
+    return this.actions().move({origin: Origin.VIEWPORT, x: Math.round(x), y: Math.round(y),
+                                duration: 0}).perform();
   }
 
   tapAt() {
@@ -108,20 +110,38 @@ class WebKitEngine {
   }
 
   keyDown(key) {
-    return this.actions().keyDown(webDriverKey(key)).perform();
+    return this.input([{keyDown: key}]);
   }
 
   keyUp(key) {
-    return this.actions().keyUp(webDriverKey(key)).perform();
+    return this.input([{keyUp: key}]);
   }
 
   press(key) {
-    const k = webDriverKey(key);
-    return this.actions().keyDown(k).keyUp(k).perform();
+    return this.input([{press: key}]);
   }
 
   type(text) {
-    return this.actions().sendKeys(text).perform();
+    return this.input([{type: text}]);
+  }
+
+  // One chain of actions, which WebKitWebDriver takes in one request.
+  input(steps) {
+    let chain = this.actions();
+    for (const step of steps) {
+      const [[kind, argument]] = Object.entries(step);
+      if (kind === "click") {
+        const [x, y] = argument.map(Math.round);
+        chain = chain.move({origin: Origin.VIEWPORT, x, y, duration: 0}).press().pause(clickHold)
+            .release();
+      } else if (kind === "type") {
+        chain = chain.sendKeys(argument);
+      } else {
+        const key = webDriverKey(argument);
+        chain = kind === "press" ? chain.keyDown(key).keyUp(key) : chain[kind](key);
+      }
+    }
+    return chain.perform();
   }
 
   async screenshot() {
