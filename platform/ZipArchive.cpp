@@ -1,5 +1,6 @@
 #include "ZipArchive.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -50,6 +51,15 @@ std::uint32_t Crc32(std::string_view bytes) {
     for (unsigned char byte : bytes)
         c = CrcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
+}
+
+DosTime DosTimeOf(const std::tm& local) {
+    return {std::max(local.tm_year + 1900, 1980),
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec};
 }
 
 std::string StoredZip(std::span<const ZipMember> members, DosTime modified) {

@@ -5,6 +5,7 @@
 // a download of several small text files needs, and what every unzip reads.
 
 #include <cstdint>
+#include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ struct ZipMember {
 struct DosTime {
     int year, month, day, hour, minute, second;
 };
+
+// That form of a local time as the C library breaks it down (months from 0,
+// years from 1900); a year before 1980 is kept as 1980.
+DosTime DosTimeOf(const std::tm& local);
 
 // CRC-32 as zip and PNG use it (reflected polynomial 0xEDB88320, start and
 // final XOR 0xFFFFFFFF).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,30 @@ TEST(Crc32, MatchesTheStandardCheckValues) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Crc32(c.text), c.crc) << c.text;
+}
+
+// The C library counts months from 0 and years from 1900; the archive's
+// years start at 1980.
+TEST(DosTimeOf, TakesTheCLibrarysCounts) {
+    struct Case {
+        int year, month; // as std::tm counts them
+        DosTime expected;
+    };
+    const auto fields = [](const DosTime& t) {
+        return std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second};
+    };
+    for (const Case& c :
+         {Case{127, 0, {2027, 1, 2, 8, 50, 30}}, Case{126, 11, {2026, 12, 2, 8, 50, 30}},
+          Case{70, 0, {1980, 1, 2, 8, 50, 30}}}) {
+        std::tm local{};
+        local.tm_year = c.year;
+        local.tm_mon = c.month;
+        local.tm_mday = 2;
+        local.tm_hour = 8;
+        local.tm_min = 50;
+        local.tm_sec = 30;
+        EXPECT_EQ(fields(DosTimeOf(local)), fields(c.expected)) << c.year << " " << c.month;
+    }
 }
 
 // Laid out by hand from the format's description; `unzip -v` lists it as one

@@ -33,8 +33,12 @@ start)
     stop # one that a run cut short left
     # With -displayfd the server takes a free display number itself and writes
     # it when it accepts clients. Its output goes to a file, not to CTest's
-    # pipe, which CTest would wait on.
-    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp \
+    # pipe, which CTest would wait on. With -noreset it stays as a desktop's
+    # server does, where other clients are always connected: by default it
+    # starts afresh whenever its last client hangs up, and the next one waits
+    # about 25 ms for it, which a program that looks at the display before
+    # its toolkit connects would pay in every start-up measured here.
+    Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset \
         3>"$folder/number" </dev/null >"$folder/log" 2>&1 &
     echo $! >"$folder/pid"
     for _ in $(seq 100); do

@@ -21,12 +21,7 @@ DosTime Now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {std::max(local.tm_year + 1900, 1980),
-            local.tm_mon + 1,
-            local.tm_mday,
-            local.tm_hour,
-            local.tm_min,
-            local.tm_sec};
+    return DosTimeOf(local);
 }
 
 int LineCount(const std::string& bytes) {

@@ -13,8 +13,10 @@
 
 namespace {
 
-// Answers the next real modal box: a timer finds it while exec() runs, notes
-// what it shows and presses OK.
+// Answers the real modal boxes: a timer finds each while exec() runs and
+// presses OK, noting what the first shows. Every later box while it lives is
+// answered too, so that a fault which shows more boxes than a test expects
+// fails the test rather than leave a box waiting for ever.
 class BoxAnswerer {
 public:
     BoxAnswerer() {
@@ -22,13 +24,8 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            timer.stop();
-            text = box->text();
-            title = box->windowTitle();
-            buttons = static_cast<int>(box->buttons().size());
-            width = box->width();
-            icon = box->icon();
-            owner = box->parentWidget();
+            if (!answered)
+                Note(*box);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
         });
@@ -41,6 +38,17 @@ public:
     QWidget* owner = nullptr;
 
 private:
+    void Note(const QMessageBox& box) {
+        answered = true;
+        text = box.text();
+        title = box.windowTitle();
+        buttons = static_cast<int>(box.buttons().size());
+        width = box.width();
+        icon = box.icon();
+        owner = box.parentWidget();
+    }
+
+    bool answered = false;
     QTimer timer;
 };
 

@@ -307,6 +307,34 @@ TEST(WindowsSave, DriveWithoutFinalPathSavesUnderTheNameGiven) {
     SetFileAttributesW(L"v.txt", FILE_ATTRIBUTE_NORMAL);
 }
 
+// Another program's file where the save would make its temporary one (the
+// same name, left by a run cut short, or made by chance) stays as it is: the
+// save takes another name rather than write over that file, and moves it in
+// place of the old one.
+fs::path foreignFile;
+HANDLE WINAPI ForeignFileInTheWay(LPCWSTR name, DWORD access, DWORD sharing,
+                                  LPSECURITY_ATTRIBUTES security, DWORD disposition, DWORD flags,
+                                  HANDLE model) {
+    if (foreignFile.empty() && fs::path(name).filename() != L"Omega.txt") {
+        foreignFile = name;
+        MakeFile(foreignFile, "another program's\r\n");
+    }
+    return CreateFileW(name, access, sharing, security, disposition, flags, model);
+}
+
+TEST(WindowsSave, FileInTheTemporarysPlaceIsNotTakenOver) {
+    TempDir dir;
+    MakeFile("Omega.txt", "old\r\n");
+    const StandInCalls standIns;
+    SaveSystemCalls().createFile = ForeignFileInTheWay;
+    foreignFile.clear();
+    SaveFileContents("Omega.txt", "new\r\n");
+    ASSERT_FALSE(foreignFile.empty());
+    EXPECT_EQ(ReadBytes("Omega.txt"), "new\r\n");
+    EXPECT_EQ(ReadBytes(foreignFile), "another program's\r\n");
+    EXPECT_EQ(FolderEntries(dir.path), (Names{foreignFile.filename().string(), "Omega.txt"}));
+}
+
 // A write-protected drive (a locked SD card or USB stick) refuses every
 // opening for writing with ERROR_WRITE_PROTECT, and reads as a read-only
 // folder, for a file that exists and for a new one.

@@ -6,6 +6,7 @@
 
 #include "win32/Fonts.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -13,12 +14,17 @@
 
 namespace {
 
-// Answers the next message box of this thread from another one, as a user
-// would, noting what it shows.
+// Answers the message boxes of this thread from another one, as a user
+// would, noting what the first shows. Every later box while it lives is
+// answered too, so that a fault which shows more boxes than a test expects
+// fails the test rather than leave a box waiting for ever.
 class BoxAnswerer {
 public:
     BoxAnswerer() : thread(GetCurrentThreadId()), answerer([this] { Answer(); }) {}
-    ~BoxAnswerer() { answerer.join(); }
+    ~BoxAnswerer() {
+        done = true;
+        answerer.join();
+    }
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
 
@@ -36,14 +42,23 @@ public:
 
 private:
     void Answer() {
-        HWND box = nullptr;
-        for (int tries = 0; tries < 1000 && !box; ++tries) {
+        HWND first = nullptr;
+        while (!done) {
+            HWND box = nullptr;
             EnumThreadWindows(thread, FindBox, reinterpret_cast<LPARAM>(&box));
-            if (!box)
-                Sleep(10);
+            if (box && !first) {
+                first = box;
+                Note(box);
+                SendMessageW(ok, BM_CLICK, 0, 0);
+            } else if (box && box != first) {
+                SendMessageW(box, WM_COMMAND, IDOK, 0);
+            } else {
+                Sleep(10); // none yet, or the first still being hidden
+            }
         }
-        if (!box)
-            return;
+    }
+
+    void Note(HWND box) {
         title = TextOf(box);
         owner = GetWindow(box, GW_OWNER);
         ownerEnabled = IsWindowEnabled(owner);
@@ -55,7 +70,6 @@ private:
         GetWindowRect(ok, &button);
         MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
         okMiddle = (button.left + button.right) / 2 - client.right / 2;
-        SendMessageW(ok, BM_CLICK, 0, 0);
     }
 
     static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
@@ -98,6 +112,7 @@ private:
     }
 
     DWORD thread;
+    std::atomic<bool> done = false;
     HWND ok = nullptr;
     std::thread answerer;
 };
