@@ -31,8 +31,10 @@ export NODE_PATH := /usr/share/nodejs
 # drivers are the npm packages of package.json, installed by `npm ci`.
 PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium firefox-esr webkit2gtk-driver \
                 libwebkit2gtk-4.1-0 xvfb fonts-liberation2 fonts-nanum
-# The npm packages, when they are not installed yet or the lock file changed.
-NODE_PACKAGES := [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund
+# The npm packages, when they are not installed yet or the lock file changed;
+# npm itself from Debian where the system's node came without it.
+NODE_PACKAGES := { command -v npm >/dev/null || tools/deps.sh npm; } && \
+                 { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
 WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool openssl
