@@ -8,10 +8,11 @@
 // once it has ended, the copy and the folder go.
 //
 // A running program cannot be deleted, only moved: the uninstaller moves
-// this one into that folder, so that the installation folder goes too, and
-// this program then has Windows delete itself and the folder when it next
-// starts, where Windows lets the user (an administrator's right, on Windows
-// itself).
+// this one into that folder, so that the installation folder goes too. Once
+// this program has ended, a command interpreter of Windows' own, started
+// hidden as its last act, deletes it and the folder; where none can be
+// started, Windows is asked to delete them when it next starts (which it does
+// for an administrator only).
 #include "win32/SystemReason.h"
 #include "win32/Utf16.h"
 #include "win32/Windows.h"
@@ -70,6 +71,36 @@ std::wstring NewTemporaryFolder() {
             return {};
     }
     return {};
+}
+
+// Has `file` and then `folder` deleted once this program has ended: a hidden
+// cmd.exe of the system's folder tries every second, for a minute at most
+// (a program's file cannot go while it runs). False where no such command
+// can be started, among others for a path with "%", which cmd would read as
+// a variable.
+bool DeleteOnceEnded(const std::wstring& file, const std::wstring& folder) {
+    if (file.find(L'%') != std::wstring::npos || folder.find(L'%') != std::wstring::npos)
+        return false;
+    wchar_t system[MAX_PATH + 1];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH + 1);
+    if (length == 0 || length > MAX_PATH)
+        return false;
+    const std::wstring shell = std::wstring(system) + L"\\cmd.exe";
+    // Each round tries both, waits a second (ping's pause) and ends once the
+    // folder is gone; no "else", which Wine's cmd does not take in a loop.
+    std::wstring command = L"\"" + shell + L"\" /d /q /c for /l %i in (1,1,60) do (del /f /q \"" +
+                           file + L"\" 2>nul & rd /q \"" + folder +
+                           L"\" 2>nul & ping -n 2 127.0.0.1 >nul & if not exist \"" + folder +
+                           L"\" exit)";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(shell.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, system, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
 }
 
 // Runs `command` and returns its exit code, or NotRun with `error` set.
@@ -136,8 +167,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     DeleteFileW(copy.c_str());
     const std::wstring moved = folder + L"\\" + NameOf(self);
     if (GetFileAttributesW(moved.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        MoveFileExW(moved.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-        MoveFileExW(folder.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+        if (!DeleteOnceEnded(moved, folder)) {
+            MoveFileExW(moved.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+            MoveFileExW(folder.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+        }
     } else {
         RemoveDirectoryW(folder.c_str());
     }

@@ -176,10 +176,10 @@ windows "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || status=$?
 after=$(drive_c_listing)
 [ "$before" = "$after" ] || fail "drive C: differs after uninstalling:
 $(diff <(echo "$before") <(echo "$after") | grep '^[<>]')"
-# In Temp the running uninstall.exe, which Windows deletes when it next
-# starts, and its folder after it.
-wine wineboot -r </dev/null >/dev/null 2>&1 || fail "Wine could not restart the prefix"
-[ "$(temp_listing)" = "$temp_before" ] || fail "after a restart the uninstaller left in Temp:
+# In Temp, for a moment, the uninstall.exe that has just ended, which a
+# command interpreter it started deletes with its folder.
+temp_as_before() { [ "$(temp_listing)" = "$temp_before" ]; }
+wait_until temp_as_before || fail "the uninstaller left in Temp:
 $(diff <(echo "$temp_before") <(temp_listing) | grep '^[<>]')"
 if $made_results && ! all_results; then
     fail "the uninstaller removed the user's result files from Documents"
