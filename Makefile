@@ -25,11 +25,16 @@ WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-b
 WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
 export NODE_PATH := /usr/share/nodejs
 # test-web builds the code without a window and its tests with Emscripten, runs
-# them under node, then drives the page in headless Chromium through
-# ChromeDriver from Debian's Python, with the faces the form's fonts fall back
-# to, whose widths the layout checks measure.
-PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium chromium-driver python3-selenium \
-                fonts-liberation2 fonts-nanum
+# them under node, then drives the page in Chromium, Firefox and WebKitGTK
+# (its MiniBrowser on an X server the tests start) from node, with the faces
+# the form's fonts fall back to, whose widths the layout checks measure; the
+# drivers are the npm packages of package.json, installed by `npm ci`.
+PACKAGES_web := $(WEB_PACKAGES) googletest nodejs chromium firefox-esr webkit2gtk-driver \
+                libwebkit2gtk-4.1-0 xvfb fonts-liberation2 fonts-nanum
+# The npm packages, when they are not installed yet or the lock file changed;
+# npm itself from Debian where the system's node came without it.
+NODE_PACKAGES := { command -v npm >/dev/null || tools/deps.sh npm; } && \
+                 { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
 WEB_PORT ?= 8029
 PACKAGES_windows := $(WINDOWS_BUILD_PACKAGES) wine wine64 xvfb fonts-liberation2 fonts-nanum \
                     fonts-wine xdotool openssl
@@ -62,7 +67,7 @@ test: build
 
 test-libcxx test-windows test-web: test-%:
 	@tools/deps.sh $(PACKAGES_$*)
-	$(if $(filter web,$*),@[ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund)
+	$(if $(filter web,$*),@$(NODE_PACKAGES))
 	@cmake --preset $* $(WARNINGS) >/dev/null
 	@tools/build.sh build/$*
 	@ctest --test-dir build/$* --output-on-failure --no-tests=error -j $$(nproc)
@@ -119,7 +124,8 @@ screenshot-windows:
 # The picture of the page in the README, in headless Chromium.
 screenshot-web: web
 	@tools/deps.sh $(PACKAGES_web)
-	@/usr/bin/python3 -B tools/web/screenshot-web.py build/web/pca-test.html docs/screenshot-web.png
+	@$(NODE_PACKAGES)
+	@node tools/web/screenshot-web.mjs build/web/pca-test.html docs/screenshot-web.png
 
 # Fuzzes StrToFloat for FUZZ_SECONDS (60 by default), starting from the
 # committed seeds; what it finds new stays in build/fuzz/corpus.
@@ -157,16 +163,18 @@ package:
 # Short repetitions in random order, so that a burst of load on the machine
 # spreads over every benchmark instead of skewing one ratio. The start-up
 # measurement takes the Linux and the Windows programs in turn, the Windows
-# ones under Wine. The page's steps run natively and in WebAssembly in turn,
-# and the page and a bare one in turn in one headless Chromium.
+# ones under Wine. The page's steps run natively and in WebAssembly in turn;
+# the page and a bare one in turn in each of Chromium, Firefox and WebKit,
+# which also time the PCA click; Lighthouse rates the page served here.
 bench:
 	@tools/deps.sh $(PACKAGES) $(PACKAGES_windows) $(PACKAGES_web) libbenchmark-dev python3
+	@$(NODE_PACKAGES)
 	@cmake --preset bench >/dev/null
 	@cmake --build build/bench --target pca_bench bare_window pca-test step_times
 	@cmake --preset windows -DPCA_BENCH=ON >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
 	@cmake --preset web >/dev/null
-	@cmake --build build/web --target pca-test step_times
+	@cmake --build build/web --target pca-test step_times web_layout_table
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json
@@ -174,7 +182,7 @@ bench:
 		build/windows/pca-test.exe build/windows/bench/win32/bare_window.exe > build/bench/startup.txt
 	@/usr/bin/python3 -B bench/web/web_bench.py build/bench/bench/step_times \
 		build/web/bench/step_times.js build/web/pca-test.html platform/web/shell.html \
-		build/bench/bare.html > build/bench/web.txt
+		build/web/tests/web/layout-table.json build/bench/bare.html > build/bench/web.txt
 	@python3 tools/bench_report.py build/bench/results.json build/bench/startup.txt \
 		build/bench/web.txt docs/benchmarks.md README.md
 	@cat docs/benchmarks.md

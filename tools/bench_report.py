@@ -82,11 +82,30 @@ def web_rows(web):
         rows.append(row(f"{label}, WebAssembly under node", fmt_time(wasm),
                         f"native {fmt_time(native)}", f"{wasm / native:.2f}",
                         wasm / native, 1.5))
-    page, bare = w["paint_page_ms"], w["paint_bare_ms"]
-    rows.append(row("page: navigation to the form painted (headless Chromium, from disk, "
-                    "median of 10)", f"{page:.1f} ms",
-                    f"the 63 elements by plain JavaScript {bare:.1f} ms", f"{page / bare:.2f}",
-                    page / bare, 1.2))
+    for engine, title in [("chromium", "headless Chromium"), ("firefox", "headless Firefox"),
+                          ("webkit", "WebKitGTK on Xvfb")]:
+        page, bare = w[f"paint_page_ms_{engine}"], w[f"paint_bare_ms_{engine}"]
+        rows.append(row(f"page: navigation to the form painted ({title}, from disk, "
+                        "median of 10)", f"{page:.1f} ms",
+                        f"the 63 elements by plain JavaScript {bare:.1f} ms",
+                        f"{page / bare:.2f}", page / bare, 1.2))
+        click = w[f"click_pca_ms_{engine}"]
+        rows.append(row(f"page: click on \"2. Calulate PCA\" to the rotation count ({title}, "
+                        "median of 10)", f"{click:.2f} ms", figure=click, limit=2.5,
+                        target="≤ {} ms"))
+    for preset in ("desktop", "mobile"):
+        scores = {category: w[f"lighthouse_{preset}_{category}"]
+                  for category in ("accessibility", "accessibility_but_hints",
+                                   "best_practices", "seo")}
+        rows.append(row(f"page: Lighthouse 12.2.3, {preset} preset (accessibility, best "
+                        "practices, SEO)",
+                        f"{scores['accessibility']:.0f}, {scores['best_practices']:.0f}, "
+                        f"{scores['seo']:.0f}",
+                        f"accessibility {scores['accessibility_but_hints']:.0f} without the "
+                        "hints' teal", "",
+                        # Short of 100: the hints' teal, the form's own, is left out.
+                        100 - min(scores["accessibility_but_hints"], scores["best_practices"],
+                                  scores["seo"]), 0, "all 100"))
     size = w["page_gzip_bytes"] / 1024
     rows.append(row("page size, gzipped", f"{size:.1f} KB", figure=size, limit=100,
                     target="≤ {} KB"))

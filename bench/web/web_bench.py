@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The page's numbers for the benchmark table, measured side by side:
-web_bench.py NATIVE_STEP_TIMES WASM_STEP_TIMES PAGE SHELL BARE_PAGE
+web_bench.py NATIVE_STEP_TIMES WASM_STEP_TIMES PAGE SHELL LAYOUT_TABLE BARE_PAGE
 The bare page, BARE_PAGE, is written here: the page's shell (its template,
-SHELL) with bare.js in place of the form's markup and of the page's scripts.
-Prints "name value" lines: the Jacobi and PCA steps natively and in
-WebAssembly under node (ns a call, the median of three alternating runs of
-each), the time from navigation to the form painted for the page and the bare
-page (ms, median of 10), and the page's gzipped size (bytes).
+SHELL) with bare.js, after the form's table (LAYOUT_TABLE, the JSON the build
+writes from tests/LayoutTable.h), in place of the form's markup and of the
+page's scripts. Prints "name value" lines: the Jacobi and PCA steps natively
+and in WebAssembly under node (ns a call, the median of three alternating
+runs of each); in Chromium, Firefox and WebKit the time from navigation to
+the form painted for the page and the bare page and from a click on
+"2. Calulate PCA" to the rotation count (page_times.mjs); Lighthouse's
+scores (lighthouse.mjs); the page's gzipped size (bytes).
 """
 import gzip
 import pathlib
@@ -14,8 +17,7 @@ import statistics
 import subprocess
 import sys
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-import paint_time  # noqa: E402
+HERE = pathlib.Path(__file__).resolve().parent
 
 
 def step_times(command):
@@ -23,11 +25,17 @@ def step_times(command):
     return {name: float(value) for name, value in (line.split() for line in out.splitlines())}
 
 
+def node(script, *arguments):
+    """The lines a node script of this folder prints."""
+    return subprocess.run(["/usr/bin/node", str(HERE / script), *arguments], check=True,
+                          capture_output=True, text=True).stdout
+
+
 def main():
-    native, wasm, page, shell, bare = sys.argv[1:6]
-    script = (pathlib.Path(__file__).parent / "bare.js").read_text()
+    native, wasm, page, shell, layout, bare = sys.argv[1:7]
+    script = (HERE / "bare.js").read_text()
     form = ('<div id="Window"><div id="Caption"></div><div id="Form1"></div></div>\n'
-            f"<script>\n{script}</script>")
+            f"<script>\nconst LayoutTable = {pathlib.Path(layout).read_text()};\n{script}</script>")
     pathlib.Path(bare).write_text(pathlib.Path(shell).read_text().replace(
         "{{{ CAPTION }}}", "PCA Test").replace("{{{ FORM }}}", form).replace("{{{ START }}}", "")
         .replace("{{{ FACTS }}}", "{}").replace("{{{ SCRIPT }}}", ""))
@@ -38,9 +46,8 @@ def main():
     for build, results in runs.items():
         for step in ("jacobi", "pca"):
             print(f"{step}_{build}_ns {statistics.median(r[step] for r in results):.1f}")
-    painted = paint_time.measure(10, [page, bare])
-    print(f"paint_page_ms {painted[0]:.1f}")
-    print(f"paint_bare_ms {painted[1]:.1f}")
+    print(node("page_times.mjs", "10", page, bare), end="")
+    print(node("lighthouse.mjs", page), end="")
     print(f"page_gzip_bytes {len(gzip.compress(pathlib.Path(page).read_bytes(), 9))}")
 
 
