@@ -116,6 +116,8 @@ TEST_F(ScreenReader, HearsTheAnswerInWordsOnce) {
     Button("BtnDistance")->click();
     EXPECT_EQ(names(),
               (std::vector<QString>{"x1: 518", "x2: 27", "x3: 633", "x4: 631", "nearest: x2"}));
+    // The marker is a picture with that name, as the page's is.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("Shape1"))->role(), QAccessible::Graphic);
     EXPECT_EQ(told, (std::vector<QString>(answer.begin(), answer.end())));
     // The same answer again changes no name, and nothing is said again.
     told.clear();
