@@ -28,10 +28,15 @@ const PagePictures = {
 
   // A picture of `width` x `height` that shrinks with a narrow screen: its
   // rows of cells, then what only the eye needs. Its cells are its one tab
-  // stop, not the picture itself.
+  // stop, not the picture itself; a picture without cells (of a file that
+  // holds no vector) is an image, named by its caption, and no tab stop.
   picture(width, height, rows, drawing) {
+    const viewBox = "0 0 " + width + " " + height;
+    if (!rows.some(cells => cells.length))
+      return PageDom.svg("svg", {width: width, height: height, role: "img", viewBox: viewBox},
+                         ...drawing);
     const picture = PageDom.svg("svg", {width: width, height: height, role: "grid", tabindex: -1,
-                                        viewBox: "0 0 " + width + " " + height},
+                                        viewBox: viewBox},
                                 ...rows.map(cells => PageDom.svg("g", {role: "row"}, ...cells)),
                                 PageDom.svg("g", {"aria-hidden": "true"}, ...drawing));
     rows[0][0].setAttribute("tabindex", 0);
@@ -141,8 +146,10 @@ const PagePictures = {
         .forEach(c => rows[c.row].push(c.shape));
       drawing.push(PagePictures.label(left + size / 2, size + 14, String(j + 1)));
     }
+    const kept = PagePictures.facts.keptAbove.toFixed(1);
     return {picture: PagePictures.picture(count * (size + gap), size + 18, rows, drawing),
-            about: count + " vectors; mid grey 0, white and black each vector's largest size"};
+            about: count ? count + " vectors; mid grey 0, white and black each vector's largest size"
+                         : "no vectors: no eigenvalue is above " + kept + ", no component is kept"};
   },
 
   draw(name, bytes) {

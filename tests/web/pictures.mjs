@@ -134,6 +134,12 @@ export async function checkPictures(page, texts, decimal) {
     case "V_T.txt": checkPatterns(shapes, values, lines, count, (j, s) => 9 * j + s); break;
     default: assert.fail(`no picture for ${file}`);
     }
+    // A file of no vectors (no component kept) is drawn as such, in words.
+    if (!values.length) {
+      const caption = await page.evaluate(item =>
+        document.querySelector(`${item} figcaption`).textContent, item);
+      assert.match(caption, /no component is kept/, `${file}'s empty picture`);
+    }
     // The largest shape, the last of them, where a mouse can point at it.
     const size = r => Math.min(r.right - r.left, r.bottom - r.top);
     const largest = shapes.rects.reduce((a, r, k) => (size(r) >= size(shapes.rects[a]) ? k : a), 0);
