@@ -9,6 +9,11 @@
   document.getElementById('Caption').textContent = 'PCA Test';
   form.style.width = '419px';
   form.style.height = '522px';
+  // The frame around the window, sized as the page sizes it: left without
+  // a size, it would clip the form away and leave nothing to paint.
+  const frame = document.getElementById('Frame').style;
+  frame.width = '421px';
+  frame.height = '547px';
   form.style.fontSize = '11px';
   document.getElementById('Window').style.fontFamily =
     '"MS Sans Serif", "Liberation Sans", Arial, "DejaVu Sans", "Microsoft Sans Serif", ' +

@@ -36,6 +36,16 @@ async function paintTime(page, url) {
   return page.waitFor(() => page.evaluate(() => window.formPainted), `${url} painted`);
 }
 
+// Both pages show the form they paint: its first and last controls are
+// where a click on them lands, neither clipped away nor covered.
+async function assertFormShown(page, url) {
+  const hidden = await page.evaluate(() => ["BtnNew", "BtnDistance"].filter(id => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2)?.id !== id;
+  }));
+  if (hidden.length) throw new Error(`${url} does not show ${hidden.join(" and ")}`);
+}
+
 // From the click's event to the rotation count written, as the page's own
 // clock has them: a listener ahead of the page's on the way down, and an
 // observer of the label, which runs once the handler has returned.
@@ -75,8 +85,10 @@ async function measure(name, runs, pages) {
     const times = copies.map(() => []);
     for (let round = 0; round <= runs; ++round) {
       for (const [k, copy] of copies.entries()) {
-        const ms = await paintTime(page, pathToFileURL(copy).href);
+        const url = pathToFileURL(copy).href;
+        const ms = await paintTime(page, url);
         if (round) times[k].push(ms);
+        else await assertFormShown(page, url);
       }
     }
     const clicks = await pcaClickTimes(page, runs);
