@@ -22,7 +22,7 @@ WINDOWS_BUILD_PACKAGES := $(CORE_PACKAGES) g++-mingw-w64-x86-64-posix librsvg2-b
 # `make web` builds the page, build/web/pca-test.html, with Emscripten;
 # `make run-web` serves it on this machine. Emscripten's tools run under node,
 # which finds Debian's JavaScript modules only when told where they are.
-WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev python3
+WEB_PACKAGES := cmake make ninja-build emscripten libeigen3-dev libfast-float-dev node-pako python3
 export NODE_PATH := /usr/share/nodejs
 # test-web builds the code without a window and its tests with Emscripten, runs
 # them under node, then drives the page in Chromium, Firefox and WebKitGTK
@@ -88,7 +88,7 @@ windows:
 web:
 	@tools/deps.sh $(WEB_PACKAGES)
 	@cmake --preset web >/dev/null
-	@cmake --build build/web --target pca-test
+	@cmake --build build/web --target pca-page
 	@ls build/web/pca-test.html
 
 run-web: web
@@ -174,7 +174,7 @@ bench:
 	@cmake --preset windows -DPCA_BENCH=ON >/dev/null
 	@cmake --build build/windows --target pca-test bare_window
 	@cmake --preset web >/dev/null
-	@cmake --build build/web --target pca-test step_times web_layout_table
+	@cmake --build build/web --target pca-page step_times web_layout_table
 	@build/bench/bench/pca_bench --benchmark_repetitions=12 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
 		--benchmark_out=build/bench/results.json --benchmark_out_format=json

@@ -105,14 +105,14 @@ std::string ButtonElement(const ButtonSpec& button) {
 }
 
 // The first box of the chain has the focus when the page opens, as the
-// window's first control has.
+// window's first control has (given by start.js once the form is painted).
 std::string BoxElement(const FormLayout& layout, const GridSpec& grid, int box, bool first) {
     return "<input id=\"" + BoxName(grid, box) + "\" aria-label=\"" +
            Escaped(BoxAccessibleName(grid, box)) + "\" value=\"" + Escaped(grid.defaults[box - 1]) +
            "\" inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\" style=\"" +
            Place(BoxLeft(grid, layout.box, box), BoxTop(grid, layout.box, box), layout.box.width,
                  layout.box.height) +
-           "\"" + (grid.enabled ? "" : " disabled") + (first ? " autofocus" : "") + ">\n";
+           "\"" + (grid.enabled ? "" : " disabled") + (first ? " data-first-focus" : "") + ">\n";
 }
 
 // The marker is a picture, named by the program for the pattern it marks.

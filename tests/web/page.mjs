@@ -66,11 +66,11 @@ export function pageWith(file, script) {
   return copy;
 }
 
-// The program's WebAssembly waits until the page calls startProgram().
+// The program's WebAssembly waits until the test calls releaseProgram().
 const HELD_START = `{
   let release;
   const released = new Promise(resolve => { release = resolve; });
-  window.startProgram = release;
+  window.releaseProgram = release;
   for (const name of ["instantiate", "instantiateStreaming"]) {
     const original = WebAssembly[name];
     WebAssembly[name] = (...args) => released.then(() => original.apply(WebAssembly, args));
@@ -100,7 +100,7 @@ export class Page {
 
   // Opens the page anew and waits for the form and, unless `waitForProgram`
   // is false, its program. With `holdStart` the program does not start
-  // before the page's startProgram(); with `before`, a script (its source)
+  // before the test's releaseProgram(); with `before`, a script (its source)
   // runs before the page's own.
   async open({holdStart = false, before: script = null, waitForProgram = !holdStart} = {}) {
     let file = pageFile();

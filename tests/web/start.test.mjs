@@ -31,16 +31,27 @@ pageSuite("Start", {}, (page, test) => {
     }
   });
 
+  test("the program inflated by the browser, or by the page's inflater where it cannot", async t => {
+    for (const [before, inflater] of [["", "undefined"],
+                                      ["delete window.DecompressionStream;", "object"]]) {
+      await t.test(before || "DecompressionStream", async () => {
+        await page.open({before});
+        assert.equal(await page.evaluate(() => typeof pako), inflater);
+        await runPca(page);
+        assert.ok((await page.download('#ResultFileList a[download="lamda.txt"]', "lamda.txt"))
+          .equals(fixture("default", "lamda.txt")));
+      });
+    }
+  });
+
   test("a failed start is told on the page", async t => {
     const cases = {"delete window.WebAssembly": "does not run WebAssembly",
                    "Intl.NumberFormat = function () { throw new RangeError('no numbers here'); }":
                      "no numbers here"};
-    // The page's fault, not the test's: WebKit tells a page opened from disk
-    // no more of an uncaught error than "Script error.", which the page then
-    // shows in place of the reason.
-    const muted = ENGINE === "webkit" && "WebKit hides the reason of an uncaught error from the page";
+    // The reason is the error's own in every engine, though WebKit tells a
+    // window's error handler of a page opened from disk only "Script error.".
     for (const [script, reason] of Object.entries(cases)) {
-      await t.test(script, {todo: reason === "no numbers here" && muted}, async () => {
+      await t.test(script, async () => {
         await page.open({before: script, waitForProgram: false});
         await page.waitFor(() => page.evaluate(() =>
           !document.getElementById("StartError").hidden), "the error");

@@ -13,21 +13,25 @@ import {folderScript} from "./folders.mjs";
 import {pageSuite, patternSets} from "./page.mjs";
 
 const LIST = new URL("../../platform/web/waiting-functions.json", import.meta.url);
-const SYMBOLS = process.env.PCA_WEB_SYMBOLS || "build/web/pca-test.html.symbols";
+const SYMBOLS = process.env.PCA_WEB_SYMBOLS || "build/web/program/pca-test.js.symbols";
 
-// The stack of every call of the scripts that the program waits for (the
-// page's objects, declared by its scripts).
+// The stack of every call the program waits for, taken where the page's
+// scripts call the browser: a dialog shown, a file of the folder opened to be
+// written (the folder is the tests' own, from folderScript).
 function record() {
   window.waits = [];
   Error.stackTraceLimit = Infinity;
-  /* global PageDialog, PageResults */
-  for (const [object, name] of [[PageDialog, "show"], [PageResults, "writeIntoFolder"]]) {
-    const original = object[name];
-    object[name] = (...args) => {
-      window.waits.push(`${name}\n${new Error().stack}`);
-      return original(...args);
-    };
-  }
+  const keep = (name, call) => function (...args) {
+    window.waits.push(`${name}\n${new Error().stack}`);
+    return call.apply(this, args);
+  };
+  HTMLDialogElement.prototype.showModal = keep("show", HTMLDialogElement.prototype.showModal);
+  const pick = window.showDirectoryPicker;
+  window.showDirectoryPicker = async options => {
+    const folder = await pick(options);
+    folder.getFileHandle = keep("writeIntoFolder", folder.getFileHandle);
+    return folder;
+  };
 }
 
 // Function index to name; the map writes some characters as \xx.

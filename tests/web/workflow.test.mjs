@@ -123,7 +123,7 @@ pageSuite("Workflow", {}, (page, test) => {
     await page.open({holdStart: true});
     assert.equal(await page.programRunning(), false);
     await page.click("BtnNew");
-    await page.evaluate(() => window.startProgram());
+    await page.evaluate(() => window.releaseProgram());
     await page.waitForProgram();
     await page.waitFor(async () => (await page.controls()).BtnInit.enabled, "New handled");
   });
