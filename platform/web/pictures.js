@@ -147,7 +147,8 @@ const PagePictures = {
       drawing.push(PagePictures.label(left + size / 2, size + 14, String(j + 1)));
     }
     const kept = PagePictures.facts.keptAbove.toFixed(1);
-    return {picture: PagePictures.picture(count * (size + gap), size + 18, rows, drawing),
+    const height = count ? size + 18 : 0;
+    return {picture: PagePictures.picture(count * (size + gap), height, rows, drawing),
             about: count ? count + " vectors; mid grey 0, white and black each vector's largest size"
                          : "no vectors: no eigenvalue is above " + kept + ", no component is kept"};
   },
