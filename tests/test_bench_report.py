@@ -38,7 +38,8 @@ class WithinTarget(unittest.TestCase):
                           ["1.11", "≤ 1.2", "yes"], ["", "≤ 2.5 ms", "yes"],
                           ["1.50", "≤ 1.2", "**over**"], ["", "≤ 2.5 ms", "**over**"],
                           ["1.20", "≤ 1.2", "yes"], ["", "≤ 2.5 ms", "yes"],
-                          ["", "all 100", "yes"], ["", "all 100", "**over**"],
+                          ["", "all 100 but the hints' teal", "yes"],
+                          ["", "all 100 but the hints' teal", "**over**"],
                           ["", "≤ 100 KB", "**over**"]])
         self.assertEqual(cells[-3][1], "95, 100, 100")
         self.assertEqual(cells[-2][1], "95, 96, 100")

@@ -105,7 +105,7 @@ def web_rows(web):
                         "hints' teal", "",
                         # Short of 100: the hints' teal, the form's own, is left out.
                         100 - min(scores["accessibility_but_hints"], scores["best_practices"],
-                                  scores["seo"]), 0, "all 100"))
+                                  scores["seo"]), 0, "all 100 but the hints' teal"))
     size = w["page_gzip_bytes"] / 1024
     rows.append(row("page size, gzipped", f"{size:.1f} KB", figure=size, limit=100,
                     target="≤ {} KB"))
