@@ -160,8 +160,8 @@ const PagePictures = {
       case "eigenvalues": return PagePictures.eigenvalueBars(numbers);
       case "eigenvector columns": return PagePictures.eigenPatterns(numbers, false);
       case "eigenvector rows": return PagePictures.eigenPatterns(numbers, true);
+      default: return null;
     }
-    return null;
   },
 
   // The button that shows and hides the picture of file `name`, drawn from
