@@ -5,8 +5,7 @@
 // program, the program started once the form is painted, and an error that
 // stops the start told on the page in words.
 const PageStart = {
-  clicks: [],  // buttons clicked while the program starts
-  fittedTo: 0, // the width the form was fitted to
+  clicks: [], // buttons clicked while the program starts
   scrollBarRoom: 24, // wider than a scroll bar of any system
   pass(button) {
     PageStart.clicks.push(button);
@@ -30,9 +29,9 @@ const PageStart = {
   fitForm() {
     const form = document.getElementById("Form1").style;
     const width = parseInt(form.width, 10) + 2, height = parseInt(form.height, 10) + 25;
-    PageStart.fittedTo = innerWidth - 16 - PageStart.scrollBarRoom >= width
+    const room = innerWidth - 16 - PageStart.scrollBarRoom >= width
       ? innerWidth : document.documentElement.clientWidth;
-    const scale = Math.min(1, (PageStart.fittedTo - 16) / width);
+    const scale = Math.min(1, (room - 16) / width);
     document.getElementById("Window").style.transform = scale < 1 ? "scale(" + scale + ")" : "";
     const frame = document.getElementById("Frame").style;
     frame.width = width * scale + "px";
@@ -108,13 +107,12 @@ const PageStart = {
 addEventListener("error", event => PageStart.failed(event.error || event.message));
 addEventListener("unhandledrejection", event => PageStart.failed(event.reason));
 
-// Fitted again when the width left for the page changes (the window's, or a
-// scroll bar come or gone), in the next frame: fitted within the observer's
-// own turn, the page's new height would be a change it is told of too late.
+// Fitted again when the page's size changes (the window's, or a scroll bar
+// come or gone), in the next frame: fitted within the observer's own turn,
+// the page's new height would be a change it is told of too late. A fit that
+// changes nothing changes no size, and ends there.
 PageStart.fitForm();
-new ResizeObserver(() => requestAnimationFrame(() => {
-  if (document.documentElement.clientWidth !== PageStart.fittedTo) PageStart.fitForm();
-})).observe(document.documentElement);
+new ResizeObserver(() => requestAnimationFrame(PageStart.fitForm)).observe(document.documentElement);
 
 // Painted once a task runs after the next frame. Then the form has its
 // first box focused, its text selected, as Tab would leave it (focused
