@@ -42,10 +42,10 @@ void TForm1::FindControls() {
     BtnInput = button("BtnInput");
     BtnDistance = button("BtnDistance");
     // Each box named for a screen reader by its grid and number.
-    auto grid = [this](PatternGrid& boxes, const GridSpec& spec) {
+    auto grid = [this](PatternGrid& boxes, const GridSpec& layout) {
         for (int b = 0; b < PixelCount; ++b) {
-            boxes[b] = &window->Find<TEdit>(BoxName(spec, b + 1));
-            boxes[b]->SetAccessibleName(BoxAccessibleName(spec, b + 1));
+            boxes[b] = &window->Find<TEdit>(BoxName(layout, b + 1));
+            boxes[b]->SetAccessibleName(BoxAccessibleName(layout, b + 1));
         }
     };
     const auto& grids = FormDescription::Grids;
