@@ -71,10 +71,8 @@ const HELD_START = `{
   let release;
   const released = new Promise(resolve => { release = resolve; });
   window.releaseProgram = release;
-  for (const name of ["instantiate", "instantiateStreaming"]) {
-    const original = WebAssembly[name];
-    WebAssembly[name] = (...args) => released.then(() => original.apply(WebAssembly, args));
-  }
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = (...args) => released.then(() => instantiate.apply(WebAssembly, args));
 }`;
 
 // The page in the engine `name`.
